@@ -1,0 +1,58 @@
+# Small helpers shared by every folder's CMakeLists.txt.
+
+# Adds every immediate subfolder of the current folder that holds a CMakeLists.txt, so that
+# folders owned by different modules never edit a shared list.
+function(zz_add_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
+       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# zz_add_test(name SOURCES a.cc b.cc LIBS lib1 lib2): a GoogleTest program registered with CTest.
+function(zz_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(ZZ_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# zz_add_benchmark(name SOURCES ... LIBS ...): a Google Benchmark program (not a test).
+function(zz_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT ZZ_BENCH)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
+
+# zz_add_fuzzer(name SOURCES ... LIBS ... [SEEDS dir]): a libFuzzer target defining
+# LLVMFuzzerTestOneInput. In the fuzz build (clang, ZZ_FUZZ=ON) it links libFuzzer and is listed
+# for .ci/fuzz; in every other build it links a small driver that runs the seed files once,
+# registered as a test so the target always builds and its seeds always run.
+function(zz_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "SEEDS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  if(ZZ_FUZZ)
+    # .ci/fuzz runs every program in build/fuzzers, starting from the seeds named beside it.
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
+    file(WRITE ${CMAKE_BINARY_DIR}/fuzzers/${name}.seeds "${ARG_SEEDS}")
+  else()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/driver/run_inputs.cc)
+    if(ARG_SEEDS)
+      add_test(NAME ${name}_seeds COMMAND ${name} ${ARG_SEEDS})
+    endif()
+  endif()
+endfunction()
