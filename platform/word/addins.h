@@ -28,7 +28,8 @@ class Template {
   bool Saved() const;
   void SetSaved(bool saved);
   // Writes to FullName the template's bars and controls as they now stand in the application,
-  // leaving out every temporary control, and its macros; Saved becomes True. Raises
+  // in the application's order of bars, leaving out every temporary control, and its macros;
+  // Saved becomes True. Raises
   // host::kFileNotFound when the file cannot be written.
   void Save();
 
