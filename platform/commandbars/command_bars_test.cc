@@ -6,18 +6,12 @@
 #include <functional>
 
 #include "host_errors.h"
+#include "raised_error.h"
 
 namespace platform::commandbars {
 namespace {
 
-int32_t error_number(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& error) {
-    return error.number();
-  }
-  return 0;
-}
+using host::raised_error;
 
 class CommandBarsTest : public ::testing::Test {
  protected:
@@ -33,10 +27,10 @@ class CommandBarsTest : public ::testing::Test {
 TEST_F(CommandBarsTest, BarsAreFoundByNameOrRaiseFive) {
   bars_.Add(u"Trobisk ZA/NO Hiztegia");
   EXPECT_EQ(bars_.Item(u"Trobisk ZA/NO Hiztegia")->Name(), u"Trobisk ZA/NO Hiztegia");
-  EXPECT_EQ(error_number([&] { bars_.Item(u"trobisk za/no hiztegia"); }), host::kInvalidArgument);
-  EXPECT_EQ(error_number([&] { bars_.Add(u"Trobisk ZA/NO Hiztegia"); }), host::kInvalidArgument);
+  EXPECT_EQ(raised_error([&] { bars_.Item(u"trobisk za/no hiztegia"); }), host::kInvalidArgument);
+  EXPECT_EQ(raised_error([&] { bars_.Add(u"Trobisk ZA/NO Hiztegia"); }), host::kInvalidArgument);
   bars_.Delete(u"Trobisk ZA/NO Hiztegia");
-  EXPECT_EQ(error_number([&] { bars_.Item(u"Trobisk ZA/NO Hiztegia"); }), host::kInvalidArgument);
+  EXPECT_EQ(raised_error([&] { bars_.Item(u"Trobisk ZA/NO Hiztegia"); }), host::kInvalidArgument);
   EXPECT_EQ(bars_.Count(), 0);
 }
 
@@ -62,7 +56,7 @@ TEST_F(CommandBarsTest, ControlsAreAddedAtTheEndAndFoundByCaption) {
            [&] { controls->Item(0); },
            [&] { controls->Add(2, true); },
        }) {
-    EXPECT_EQ(error_number(bad), host::kInvalidArgument);
+    EXPECT_EQ(raised_error(bad), host::kInvalidArgument);
   }
 }
 
@@ -95,11 +89,11 @@ TEST_F(CommandBarsTest, DeletingAPopupDeletesThreeLevelsUnderIt) {
                            std::static_pointer_cast<CommandBarControl>(middle),
                            std::static_pointer_cast<CommandBarControl>(inner), button}) {
     EXPECT_TRUE(gone->IsDeleted());
-    EXPECT_EQ(error_number([&] { gone->Caption(); }), host::kObjectGone);
+    EXPECT_EQ(raised_error([&] { gone->Caption(); }), host::kObjectGone);
   }
-  EXPECT_EQ(error_number([&] { middle_controls->Count(); }), host::kObjectGone);
+  EXPECT_EQ(raised_error([&] { middle_controls->Count(); }), host::kObjectGone);
   EXPECT_EQ(bars_.FocusedControl(), nullptr);
-  EXPECT_EQ(error_number([&] { outer->Delete(); }), host::kObjectGone);
+  EXPECT_EQ(raised_error([&] { outer->Delete(); }), host::kObjectGone);
 }
 
 TEST_F(CommandBarsTest, EnumerationIsASnapshotSoEmptyingWhileWalkingIsSafe) {

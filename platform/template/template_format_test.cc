@@ -12,6 +12,7 @@
 
 #include "host_errors.h"
 #include "macro_target.h"
+#include "raised_error.h"
 
 namespace platform::templates {
 namespace {
@@ -111,12 +112,7 @@ TEST(TemplateFormatTest, FilesAreWrittenAndReadWithEitherSeparator) {
   const std::string big = (folder / "big.dot").string();
   const std::string missing = (folder / "missing.dot").string();
   auto number = [](const std::string& file) {
-    try {
-      read_template_file(std::u16string(file.begin(), file.end()));
-    } catch (const RuntimeError& error) {
-      return error.number();
-    }
-    return 0;
+    return host::raised_error([&] { read_template_file(std::u16string(file.begin(), file.end())); });
   };
   EXPECT_EQ(number(big), host::kBadTemplate);
   EXPECT_EQ(number(missing), host::kFileNotFound);

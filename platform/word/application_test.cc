@@ -11,18 +11,12 @@
 #include <unistd.h>
 
 #include "host_errors.h"
+#include "raised_error.h"
 
 namespace platform::word {
 namespace {
 
-int32_t error_number(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& error) {
-    return error.number();
-  }
-  return 0;
-}
+using host::raised_error;
 
 class RecordingSink : public ApplicationEvents {
  public:
@@ -53,14 +47,14 @@ class ApplicationTest : public ::testing::Test {
 };
 
 TEST_F(ApplicationTest, WithNoDocumentOpenTheDocumentMembersRaise) {
-  EXPECT_EQ(error_number([&] { application_->ActiveDocument(); }), host::kNoDocument);
-  EXPECT_EQ(error_number([&] { application_->ActiveWindow(); }), host::kNoDocument);
-  EXPECT_EQ(error_number([&] { application_->Selection(); }), host::kObjectMissing);
+  EXPECT_EQ(raised_error([&] { application_->ActiveDocument(); }), host::kNoDocument);
+  EXPECT_EQ(raised_error([&] { application_->ActiveWindow(); }), host::kNoDocument);
+  EXPECT_EQ(raised_error([&] { application_->Selection(); }), host::kObjectMissing);
   auto document = application_->Documents()->Add(u"bat", 1069);
   EXPECT_EQ(application_->ActiveDocument(), document);
   EXPECT_EQ(application_->ActiveWindow()->Document(), document);
   document->Close();
-  EXPECT_EQ(error_number([&] { application_->ActiveDocument(); }), host::kNoDocument);
+  EXPECT_EQ(raised_error([&] { application_->ActiveDocument(); }), host::kNoDocument);
 }
 
 TEST_F(ApplicationTest, SettingsAndState) {
@@ -124,7 +118,7 @@ TEST_F(ApplicationTest, ClosingRaisesTheEventAndCanBeCancelled) {
   EXPECT_EQ(sink->closing, (std::vector<std::u16string>{u"Document2", u"Document2"}));
   EXPECT_EQ(application_->Documents()->Count(), 1);
   EXPECT_EQ(application_->ActiveDocument(), first);
-  EXPECT_EQ(error_number([&] { second->ActiveWindow(); }), host::kObjectGone);
+  EXPECT_EQ(raised_error([&] { second->ActiveWindow(); }), host::kObjectGone);
 }
 
 TEST_F(ApplicationTest, LanguagesHaveNames) {
@@ -135,7 +129,7 @@ TEST_F(ApplicationTest, LanguagesHaveNames) {
                      13322, 14346, 15370, 16394, 17418, 18442, 19466, 20490}) {
     EXPECT_EQ(languages->Item(id)->Name().rfind(u"Spanish (", 0), 0u) << id;
   }
-  EXPECT_EQ(error_number([&] { languages->Item(12345); }), host::kNoSuchMember);
+  EXPECT_EQ(raised_error([&] { languages->Item(12345); }), host::kNoSuchMember);
 }
 
 class AddInsTest : public ApplicationTest {
@@ -173,12 +167,12 @@ TEST_F(AddInsTest, InstallingPutsTheBarsInAndDeletingTakesThemOut) {
   EXPECT_EQ(application_->AddIns()->Add(Path("a.dot"), true), add_in);  // read once
 
   add_in->Delete();
-  EXPECT_EQ(error_number([&] { bars->Item(u"Trobisk ZA/NO Hiztegia"); }), host::kInvalidArgument);
+  EXPECT_EQ(raised_error([&] { bars->Item(u"Trobisk ZA/NO Hiztegia"); }), host::kInvalidArgument);
   EXPECT_EQ(bars->Item(u"Menu Bar")->Controls()->Count(), menus);
-  EXPECT_EQ(error_number([&] { application_->AddIns()->Item(u"a.dot"); }), host::kNoSuchMember);
-  EXPECT_EQ(error_number([&] { application_->Templates()->Item(Path("a.dot")); }),
+  EXPECT_EQ(raised_error([&] { application_->AddIns()->Item(u"a.dot"); }), host::kNoSuchMember);
+  EXPECT_EQ(raised_error([&] { application_->Templates()->Item(Path("a.dot")); }),
             host::kNoSuchMember);
-  EXPECT_EQ(error_number([&] { add_in->Name(); }), host::kObjectGone);
+  EXPECT_EQ(raised_error([&] { add_in->Name(); }), host::kObjectGone);
 }
 
 TEST_F(AddInsTest, TemplatesAreFoundByFullNameWithEitherSeparator) {
@@ -193,16 +187,16 @@ TEST_F(AddInsTest, TemplatesAreFoundByFullNameWithEitherSeparator) {
   loaded->SetSaved(true);
   EXPECT_TRUE(loaded->Saved());
   // Not installed: its bars are not in.
-  EXPECT_EQ(error_number([&] { application_->CommandBars()->Item(u"Trobisk ZA/NO Hiztegia"); }),
+  EXPECT_EQ(raised_error([&] { application_->CommandBars()->Item(u"Trobisk ZA/NO Hiztegia"); }),
             host::kInvalidArgument);
 }
 
 TEST_F(AddInsTest, UnreadableTemplatesRaise) {
-  EXPECT_EQ(error_number([&] { application_->AddIns()->Add(Path("missing.dot"), true); }),
+  EXPECT_EQ(raised_error([&] { application_->AddIns()->Add(Path("missing.dot"), true); }),
             host::kFileNotFound);
   std::filesystem::copy_file(folder_ / "a.dot", folder_ / "bad.dot");
   std::filesystem::resize_file(folder_ / "bad.dot", 40);
-  EXPECT_EQ(error_number([&] { application_->AddIns()->Add(Path("bad.dot"), true); }),
+  EXPECT_EQ(raised_error([&] { application_->AddIns()->Add(Path("bad.dot"), true); }),
             host::kBadTemplate);
   EXPECT_EQ(application_->AddIns()->Count(), 0);
 }
@@ -211,15 +205,15 @@ TEST_F(AddInsTest, ControlsRunTheInstalledMacros) {
   auto target = std::make_shared<RecordingTarget>();
   auto add_in = application_->AddIns()->Add(Path("a.dot"), true);
   auto popup = application_->CommandBars()->Item(u"Trobisk ZA/NO Hiztegia")->FindControl(u"Kontsulta");
-  EXPECT_EQ(error_number([&] { popup->Execute(); }), host::kObjectMissing);  // no target yet
+  EXPECT_EQ(raised_error([&] { popup->Execute(); }), host::kObjectMissing);  // no target yet
   application_->SetMacroTarget(target);
   popup->Execute();
   application_->Run(u"Eguneratu");
   EXPECT_EQ(target->calls, (std::vector<std::u16string>{u"AddIn.Kontsulta_Eguneratu_ZUZU",
                                                         u"AddIn.Kontsulta_Eguneratu_ZUZU"}));
-  EXPECT_EQ(error_number([&] { application_->Run(u"Ez"); }), host::kNoSuchMacro);
+  EXPECT_EQ(raised_error([&] { application_->Run(u"Ez"); }), host::kNoSuchMacro);
   add_in->SetInstalled(false);
-  EXPECT_EQ(error_number([&] { application_->Run(u"Eguneratu"); }), host::kNoSuchMacro);
+  EXPECT_EQ(raised_error([&] { application_->Run(u"Eguneratu"); }), host::kNoSuchMacro);
 }
 
 TEST_F(AddInsTest, SavingLeavesTemporaryControlsOut) {

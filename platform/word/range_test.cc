@@ -7,6 +7,7 @@
 
 #include "application.h"
 #include "host_errors.h"
+#include "raised_error.h"
 
 namespace platform::word {
 namespace {
@@ -14,14 +15,7 @@ namespace {
 constexpr int32_t kBasque = 1069;
 constexpr int32_t kSpanish = 3082;
 
-int32_t error_number(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& error) {
-    return error.number();
-  }
-  return 0;
-}
+using host::raised_error;
 
 class RangeTest : public ::testing::Test {
  protected:
@@ -70,7 +64,7 @@ TEST_F(RangeTest, CollectionsHoldTheWholeUnitsTouched) {
   EXPECT_EQ(document->Words()->Count(), 6);  // "Etxe ", "zuria ", "da", ". ", "Bai", mark
 
   for (int32_t index : {0, 3}) {
-    EXPECT_EQ(error_number([&] { words->Item(index); }), host::kNoSuchMember) << index;
+    EXPECT_EQ(raised_error([&] { words->Item(index); }), host::kNoSuchMember) << index;
   }
 }
 
@@ -104,14 +98,14 @@ TEST_F(RangeTest, NextAndPreviousAtBothEnds) {
       auto neighbour = c.forward ? range->Next(c.unit, 1) : range->Previous(c.unit, 1);
       EXPECT_EQ(neighbour->Text(), *c.expected) << c.start << "-" << c.end;
     } else {
-      EXPECT_EQ(error_number([&] { c.forward ? range->Next(c.unit, 1) : range->Previous(c.unit, 1); }),
+      EXPECT_EQ(raised_error([&] { c.forward ? range->Next(c.unit, 1) : range->Previous(c.unit, 1); }),
                 host::kObjectMissing)
           << c.start << "-" << c.end;
     }
   }
   auto range = document->Range(0, 1);
-  EXPECT_EQ(error_number([&] { range->Next(4, 1); }), host::kInvalidArgument);
-  EXPECT_EQ(error_number([&] { range->Next(kUnitWord, 0); }), host::kInvalidArgument);
+  EXPECT_EQ(raised_error([&] { range->Next(4, 1); }), host::kInvalidArgument);
+  EXPECT_EQ(raised_error([&] { range->Next(kUnitWord, 0); }), host::kInvalidArgument);
   EXPECT_EQ(range->Next(kUnitWord, 2)->Text(), u". ");
 }
 
@@ -123,7 +117,7 @@ TEST_F(RangeTest, CursorBeforeAParagraphMarkReachesThePreviousWord) {
   EXPECT_EQ(selection->Previous(kUnitWord, 1)->Words()->Item(1)->Text(), u"mundua");
 
   Open(u"\rKaixo\r");  // an empty first paragraph: no word before it
-  EXPECT_EQ(error_number([&] { application_->Selection()->Previous(kUnitWord, 1); }),
+  EXPECT_EQ(raised_error([&] { application_->Selection()->Previous(kUnitWord, 1); }),
             host::kObjectMissing);
 }
 
@@ -231,9 +225,9 @@ TEST_F(RangeTest, RangesOfAClosedDocumentRaise) {
   auto range = document->Range(0, 3);
   auto words = range->Words();
   document->Close();
-  EXPECT_EQ(error_number([&] { range->Text(); }), host::kObjectGone);
-  EXPECT_EQ(error_number([&] { words->Count(); }), host::kObjectGone);
-  EXPECT_EQ(error_number([&] { document->Content(); }), host::kObjectGone);
+  EXPECT_EQ(raised_error([&] { range->Text(); }), host::kObjectGone);
+  EXPECT_EQ(raised_error([&] { words->Count(); }), host::kObjectGone);
+  EXPECT_EQ(raised_error([&] { document->Content(); }), host::kObjectGone);
 }
 
 TEST_F(RangeTest, CommandsAreRefusedWhileFindIsOpen) {
@@ -250,7 +244,7 @@ TEST_F(RangeTest, CommandsAreRefusedWhileFindIsOpen) {
       [&] { selection->SetStart(3); },
   };
   for (const auto& command : refused) {
-    EXPECT_EQ(error_number(command), host::kCommandNotAvailable);
+    EXPECT_EQ(raised_error(command), host::kCommandNotAvailable);
   }
   EXPECT_EQ(range->Words()->Item(1)->Text(), u"bat ");  // reading still works
   EXPECT_EQ(document->Content()->Text(), u"bat bi\r");
