@@ -11,7 +11,8 @@ namespace platform {
 
 using Text = std::u16string;
 
-// Returns `text` in Windows-1252; a character that the code page cannot hold becomes "?".
+// Returns `text` in Windows-1252; a character that the code page cannot hold becomes "?", one
+// "?" for each UTF-16 unit, so the result has as many bytes as `text` has units.
 std::string to_ansi(std::u16string_view text);
 
 // Returns the Windows-1252 bytes `bytes` as UTF-16 (the five unassigned bytes 0x81, 0x8D, 0x8F,
