@@ -1,17 +1,16 @@
 // Tests of the command bars: bars, controls, popups, deletion and actions.
 #include "command_bars.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "host_errors.h"
-#include "raised_error.h"
+#include "runtime_error_matchers.h"
 
 namespace platform::commandbars {
 namespace {
-
-using host::raised_error;
 
 class CommandBarsTest : public ::testing::Test {
  protected:
@@ -27,10 +26,10 @@ class CommandBarsTest : public ::testing::Test {
 TEST_F(CommandBarsTest, BarsAreFoundByNameOrRaiseFive) {
   bars_.Add(u"Trobisk ZA/NO Hiztegia");
   EXPECT_EQ(bars_.Item(u"Trobisk ZA/NO Hiztegia")->Name(), u"Trobisk ZA/NO Hiztegia");
-  EXPECT_EQ(raised_error([&] { bars_.Item(u"trobisk za/no hiztegia"); }), host::kInvalidArgument);
-  EXPECT_EQ(raised_error([&] { bars_.Add(u"Trobisk ZA/NO Hiztegia"); }), host::kInvalidArgument);
+  EXPECT_THAT([&] { bars_.Item(u"trobisk za/no hiztegia"); }, RaisesRuntimeError(host::kInvalidArgument));
+  EXPECT_THAT([&] { bars_.Add(u"Trobisk ZA/NO Hiztegia"); }, RaisesRuntimeError(host::kInvalidArgument));
   bars_.Delete(u"Trobisk ZA/NO Hiztegia");
-  EXPECT_EQ(raised_error([&] { bars_.Item(u"Trobisk ZA/NO Hiztegia"); }), host::kInvalidArgument);
+  EXPECT_THAT([&] { bars_.Item(u"Trobisk ZA/NO Hiztegia"); }, RaisesRuntimeError(host::kInvalidArgument));
   EXPECT_EQ(bars_.Count(), 0);
 }
 
@@ -56,7 +55,7 @@ TEST_F(CommandBarsTest, ControlsAreAddedAtTheEndAndFoundByCaption) {
            [&] { controls->Item(0); },
            [&] { controls->Add(2, true); },
        }) {
-    EXPECT_EQ(raised_error(bad), host::kInvalidArgument);
+    EXPECT_THAT(bad, RaisesRuntimeError(host::kInvalidArgument));
   }
 }
 
@@ -89,11 +88,11 @@ TEST_F(CommandBarsTest, DeletingAPopupDeletesThreeLevelsUnderIt) {
                            std::static_pointer_cast<CommandBarControl>(middle),
                            std::static_pointer_cast<CommandBarControl>(inner), button}) {
     EXPECT_TRUE(gone->IsDeleted());
-    EXPECT_EQ(raised_error([&] { gone->Caption(); }), host::kObjectGone);
+    EXPECT_THAT([&] { gone->Caption(); }, RaisesRuntimeError(host::kObjectGone));
   }
-  EXPECT_EQ(raised_error([&] { middle_controls->Count(); }), host::kObjectGone);
+  EXPECT_THAT([&] { middle_controls->Count(); }, RaisesRuntimeError(host::kObjectGone));
   EXPECT_EQ(bars_.FocusedControl(), nullptr);
-  EXPECT_EQ(raised_error([&] { outer->Delete(); }), host::kObjectGone);
+  EXPECT_THAT([&] { outer->Delete(); }, RaisesRuntimeError(host::kObjectGone));
 }
 
 TEST_F(CommandBarsTest, EnumerationIsASnapshotSoEmptyingWhileWalkingIsSafe) {

@@ -1,6 +1,7 @@
 // Tests of the template file format: round trips, malformed files and file errors.
 #include "template_format.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,7 +13,7 @@
 
 #include "host_errors.h"
 #include "macro_target.h"
-#include "raised_error.h"
+#include "runtime_error_matchers.h"
 
 namespace platform::templates {
 namespace {
@@ -111,11 +112,11 @@ TEST(TemplateFormatTest, FilesAreWrittenAndReadWithEitherSeparator) {
   std::ofstream(folder / "big.dot") << std::string(kMaxTemplateBytes + 1, '#');
   const std::string big = (folder / "big.dot").string();
   const std::string missing = (folder / "missing.dot").string();
-  auto number = [](const std::string& file) {
-    return host::raised_error([&] { read_template_file(std::u16string(file.begin(), file.end())); });
+  auto reading = [](const std::string& file) {
+    return [file] { read_template_file(std::u16string(file.begin(), file.end())); };
   };
-  EXPECT_EQ(number(big), host::kBadTemplate);
-  EXPECT_EQ(number(missing), host::kFileNotFound);
+  EXPECT_THAT(reading(big), RaisesRuntimeError(host::kBadTemplate));
+  EXPECT_THAT(reading(missing), RaisesRuntimeError(host::kFileNotFound));
   std::filesystem::remove_all(folder);
 }
 

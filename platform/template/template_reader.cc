@@ -7,7 +7,7 @@
 #include "host_errors.h"
 #include "native_path.h"
 #include "template_format.h"
-#include "utf8.h"
+#include "text.h"
 
 namespace platform::templates {
 
@@ -60,9 +60,9 @@ std::vector<Token> tokenize(std::string_view line, int line_number) {
         bytes.push_back(line[i++]);
       }
       ++i;
-      auto text = utf8_to_utf16(bytes);
-      if (!text) fail(line_number, "quoted text is not UTF-8");
-      tokens.push_back({true, {}, std::move(*text)});
+      Text text = from_utf8(bytes);
+      if (to_utf8(text) != bytes) fail(line_number, "quoted text is not UTF-8");
+      tokens.push_back({true, {}, std::move(text)});
     } else if (is_word_byte(c)) {
       const std::size_t start = i;
       while (i < line.size() && is_word_byte(line[i])) ++i;
@@ -221,7 +221,7 @@ TemplateContent parse_template(std::string_view bytes) {
 }
 
 TemplateContent read_template_file(const Text& path) {
-  std::ifstream file(native_path(utf16_to_utf8(path)), std::ios::binary);
+  std::ifstream file(native_path(to_utf8(path)), std::ios::binary);
   if (!file) host::raise(host::kFileNotFound, u"File not found: " + path);
   std::string bytes;
   char buffer[4096];

@@ -4,7 +4,7 @@
 #include "host_errors.h"
 #include "native_path.h"
 #include "template_format.h"
-#include "utf8.h"
+#include "text.h"
 
 namespace platform::templates {
 
@@ -12,7 +12,7 @@ namespace {
 
 std::string quoted(const Text& text) {
   std::string out = "\"";
-  for (char c : utf16_to_utf8(text)) {
+  for (char c : to_utf8(text)) {
     if (c == '"' || c == '\\') out.push_back('\\');
     out.push_back(c);
   }
@@ -49,7 +49,7 @@ std::string format_template(const TemplateContent& content) {
   for (const Macro& macro : content.macros) {
     out += "macro " + quoted(macro.name) + "\n";
     for (const MacroCall& call : macro.calls) {
-      out += "  call " + utf16_to_utf8(call.object) + "." + utf16_to_utf8(call.member) + "\n";
+      out += "  call " + to_utf8(call.object) + "." + to_utf8(call.member) + "\n";
     }
     out += "end\n";
   }
@@ -57,7 +57,7 @@ std::string format_template(const TemplateContent& content) {
 }
 
 void write_template_file(const Text& path, const TemplateContent& content) {
-  std::ofstream file(native_path(utf16_to_utf8(path)), std::ios::binary | std::ios::trunc);
+  std::ofstream file(native_path(to_utf8(path)), std::ios::binary | std::ios::trunc);
   const std::string text = format_template(content);
   if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) {
     host::raise(host::kFileNotFound, u"Cannot write the file " + path);

@@ -2,6 +2,7 @@
 // templates and macros.
 #include "application.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,12 +12,10 @@
 #include <unistd.h>
 
 #include "host_errors.h"
-#include "raised_error.h"
+#include "runtime_error_matchers.h"
 
 namespace platform::word {
 namespace {
-
-using host::raised_error;
 
 class RecordingSink : public ApplicationEvents {
  public:
@@ -47,14 +46,14 @@ class ApplicationTest : public ::testing::Test {
 };
 
 TEST_F(ApplicationTest, WithNoDocumentOpenTheDocumentMembersRaise) {
-  EXPECT_EQ(raised_error([&] { application_->ActiveDocument(); }), host::kNoDocument);
-  EXPECT_EQ(raised_error([&] { application_->ActiveWindow(); }), host::kNoDocument);
-  EXPECT_EQ(raised_error([&] { application_->Selection(); }), host::kObjectMissing);
+  EXPECT_THAT([&] { application_->ActiveDocument(); }, RaisesRuntimeError(host::kNoDocument));
+  EXPECT_THAT([&] { application_->ActiveWindow(); }, RaisesRuntimeError(host::kNoDocument));
+  EXPECT_THAT([&] { application_->Selection(); }, RaisesRuntimeError(host::kObjectMissing));
   auto document = application_->Documents()->Add(u"bat", 1069);
   EXPECT_EQ(application_->ActiveDocument(), document);
   EXPECT_EQ(application_->ActiveWindow()->Document(), document);
   document->Close();
-  EXPECT_EQ(raised_error([&] { application_->ActiveDocument(); }), host::kNoDocument);
+  EXPECT_THAT([&] { application_->ActiveDocument(); }, RaisesRuntimeError(host::kNoDocument));
 }
 
 TEST_F(ApplicationTest, SettingsAndState) {
@@ -118,7 +117,7 @@ TEST_F(ApplicationTest, ClosingRaisesTheEventAndCanBeCancelled) {
   EXPECT_EQ(sink->closing, (std::vector<std::u16string>{u"Document2", u"Document2"}));
   EXPECT_EQ(application_->Documents()->Count(), 1);
   EXPECT_EQ(application_->ActiveDocument(), first);
-  EXPECT_EQ(raised_error([&] { second->ActiveWindow(); }), host::kObjectGone);
+  EXPECT_THAT([&] { second->ActiveWindow(); }, RaisesRuntimeError(host::kObjectGone));
 }
 
 TEST_F(ApplicationTest, LanguagesHaveNames) {
@@ -129,7 +128,7 @@ TEST_F(ApplicationTest, LanguagesHaveNames) {
                      13322, 14346, 15370, 16394, 17418, 18442, 19466, 20490}) {
     EXPECT_EQ(languages->Item(id)->Name().rfind(u"Spanish (", 0), 0u) << id;
   }
-  EXPECT_EQ(raised_error([&] { languages->Item(12345); }), host::kNoSuchMember);
+  EXPECT_THAT([&] { languages->Item(12345); }, RaisesRuntimeError(host::kNoSuchMember));
 }
 
 class AddInsTest : public ApplicationTest {
@@ -167,12 +166,11 @@ TEST_F(AddInsTest, InstallingPutsTheBarsInAndDeletingTakesThemOut) {
   EXPECT_EQ(application_->AddIns()->Add(Path("a.dot"), true), add_in);  // read once
 
   add_in->Delete();
-  EXPECT_EQ(raised_error([&] { bars->Item(u"Trobisk ZA/NO Hiztegia"); }), host::kInvalidArgument);
+  EXPECT_THAT([&] { bars->Item(u"Trobisk ZA/NO Hiztegia"); }, RaisesRuntimeError(host::kInvalidArgument));
   EXPECT_EQ(bars->Item(u"Menu Bar")->Controls()->Count(), menus);
-  EXPECT_EQ(raised_error([&] { application_->AddIns()->Item(u"a.dot"); }), host::kNoSuchMember);
-  EXPECT_EQ(raised_error([&] { application_->Templates()->Item(Path("a.dot")); }),
-            host::kNoSuchMember);
-  EXPECT_EQ(raised_error([&] { add_in->Name(); }), host::kObjectGone);
+  EXPECT_THAT([&] { application_->AddIns()->Item(u"a.dot"); }, RaisesRuntimeError(host::kNoSuchMember));
+  EXPECT_THAT([&] { application_->Templates()->Item(Path("a.dot")); }, RaisesRuntimeError(host::kNoSuchMember));
+  EXPECT_THAT([&] { add_in->Name(); }, RaisesRuntimeError(host::kObjectGone));
 }
 
 TEST_F(AddInsTest, TemplatesAreFoundByFullNameWithEitherSeparator) {
@@ -187,17 +185,14 @@ TEST_F(AddInsTest, TemplatesAreFoundByFullNameWithEitherSeparator) {
   loaded->SetSaved(true);
   EXPECT_TRUE(loaded->Saved());
   // Not installed: its bars are not in.
-  EXPECT_EQ(raised_error([&] { application_->CommandBars()->Item(u"Trobisk ZA/NO Hiztegia"); }),
-            host::kInvalidArgument);
+  EXPECT_THAT([&] { application_->CommandBars()->Item(u"Trobisk ZA/NO Hiztegia"); }, RaisesRuntimeError(host::kInvalidArgument));
 }
 
 TEST_F(AddInsTest, UnreadableTemplatesRaise) {
-  EXPECT_EQ(raised_error([&] { application_->AddIns()->Add(Path("missing.dot"), true); }),
-            host::kFileNotFound);
+  EXPECT_THAT([&] { application_->AddIns()->Add(Path("missing.dot"), true); }, RaisesRuntimeError(host::kFileNotFound));
   std::filesystem::copy_file(folder_ / "a.dot", folder_ / "bad.dot");
   std::filesystem::resize_file(folder_ / "bad.dot", 40);
-  EXPECT_EQ(raised_error([&] { application_->AddIns()->Add(Path("bad.dot"), true); }),
-            host::kBadTemplate);
+  EXPECT_THAT([&] { application_->AddIns()->Add(Path("bad.dot"), true); }, RaisesRuntimeError(host::kBadTemplate));
   EXPECT_EQ(application_->AddIns()->Count(), 0);
 }
 
@@ -205,15 +200,15 @@ TEST_F(AddInsTest, ControlsRunTheInstalledMacros) {
   auto target = std::make_shared<RecordingTarget>();
   auto add_in = application_->AddIns()->Add(Path("a.dot"), true);
   auto popup = application_->CommandBars()->Item(u"Trobisk ZA/NO Hiztegia")->FindControl(u"Kontsulta");
-  EXPECT_EQ(raised_error([&] { popup->Execute(); }), host::kObjectMissing);  // no target yet
+  EXPECT_THAT([&] { popup->Execute(); }, RaisesRuntimeError(host::kObjectMissing));  // no target yet
   application_->SetMacroTarget(target);
   popup->Execute();
   application_->Run(u"Eguneratu");
   EXPECT_EQ(target->calls, (std::vector<std::u16string>{u"AddIn.Kontsulta_Eguneratu_ZUZU",
                                                         u"AddIn.Kontsulta_Eguneratu_ZUZU"}));
-  EXPECT_EQ(raised_error([&] { application_->Run(u"Ez"); }), host::kNoSuchMacro);
+  EXPECT_THAT([&] { application_->Run(u"Ez"); }, RaisesRuntimeError(host::kNoSuchMacro));
   add_in->SetInstalled(false);
-  EXPECT_EQ(raised_error([&] { application_->Run(u"Eguneratu"); }), host::kNoSuchMacro);
+  EXPECT_THAT([&] { application_->Run(u"Eguneratu"); }, RaisesRuntimeError(host::kNoSuchMacro));
 }
 
 TEST_F(AddInsTest, SavingLeavesTemporaryControlsOut) {

@@ -1,21 +1,20 @@
 // Tests of ranges, the selection and their collections on documents in memory.
 #include "range.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "application.h"
 #include "host_errors.h"
-#include "raised_error.h"
+#include "runtime_error_matchers.h"
 
 namespace platform::word {
 namespace {
 
 constexpr int32_t kBasque = 1069;
 constexpr int32_t kSpanish = 3082;
-
-using host::raised_error;
 
 class RangeTest : public ::testing::Test {
  protected:
@@ -64,7 +63,7 @@ TEST_F(RangeTest, CollectionsHoldTheWholeUnitsTouched) {
   EXPECT_EQ(document->Words()->Count(), 6);  // "Etxe ", "zuria ", "da", ". ", "Bai", mark
 
   for (int32_t index : {0, 3}) {
-    EXPECT_EQ(raised_error([&] { words->Item(index); }), host::kNoSuchMember) << index;
+    EXPECT_THAT([&] { words->Item(index); }, RaisesRuntimeError(host::kNoSuchMember)) << index;
   }
 }
 
@@ -98,14 +97,13 @@ TEST_F(RangeTest, NextAndPreviousAtBothEnds) {
       auto neighbour = c.forward ? range->Next(c.unit, 1) : range->Previous(c.unit, 1);
       EXPECT_EQ(neighbour->Text(), *c.expected) << c.start << "-" << c.end;
     } else {
-      EXPECT_EQ(raised_error([&] { c.forward ? range->Next(c.unit, 1) : range->Previous(c.unit, 1); }),
-                host::kObjectMissing)
+      EXPECT_THAT([&] { c.forward ? range->Next(c.unit, 1) : range->Previous(c.unit, 1); }, RaisesRuntimeError(host::kObjectMissing))
           << c.start << "-" << c.end;
     }
   }
   auto range = document->Range(0, 1);
-  EXPECT_EQ(raised_error([&] { range->Next(4, 1); }), host::kInvalidArgument);
-  EXPECT_EQ(raised_error([&] { range->Next(kUnitWord, 0); }), host::kInvalidArgument);
+  EXPECT_THAT([&] { range->Next(4, 1); }, RaisesRuntimeError(host::kInvalidArgument));
+  EXPECT_THAT([&] { range->Next(kUnitWord, 0); }, RaisesRuntimeError(host::kInvalidArgument));
   EXPECT_EQ(range->Next(kUnitWord, 2)->Text(), u". ");
 }
 
@@ -117,8 +115,7 @@ TEST_F(RangeTest, CursorBeforeAParagraphMarkReachesThePreviousWord) {
   EXPECT_EQ(selection->Previous(kUnitWord, 1)->Words()->Item(1)->Text(), u"mundua");
 
   Open(u"\rKaixo\r");  // an empty first paragraph: no word before it
-  EXPECT_EQ(raised_error([&] { application_->Selection()->Previous(kUnitWord, 1); }),
-            host::kObjectMissing);
+  EXPECT_THAT([&] { application_->Selection()->Previous(kUnitWord, 1); }, RaisesRuntimeError(host::kObjectMissing));
 }
 
 TEST_F(RangeTest, WritingTextReplacesItAndOtherRangesFollow) {
@@ -225,9 +222,9 @@ TEST_F(RangeTest, RangesOfAClosedDocumentRaise) {
   auto range = document->Range(0, 3);
   auto words = range->Words();
   document->Close();
-  EXPECT_EQ(raised_error([&] { range->Text(); }), host::kObjectGone);
-  EXPECT_EQ(raised_error([&] { words->Count(); }), host::kObjectGone);
-  EXPECT_EQ(raised_error([&] { document->Content(); }), host::kObjectGone);
+  EXPECT_THAT([&] { range->Text(); }, RaisesRuntimeError(host::kObjectGone));
+  EXPECT_THAT([&] { words->Count(); }, RaisesRuntimeError(host::kObjectGone));
+  EXPECT_THAT([&] { document->Content(); }, RaisesRuntimeError(host::kObjectGone));
 }
 
 TEST_F(RangeTest, CommandsAreRefusedWhileFindIsOpen) {
@@ -244,7 +241,7 @@ TEST_F(RangeTest, CommandsAreRefusedWhileFindIsOpen) {
       [&] { selection->SetStart(3); },
   };
   for (const auto& command : refused) {
-    EXPECT_EQ(raised_error(command), host::kCommandNotAvailable);
+    EXPECT_THAT(command, RaisesRuntimeError(host::kCommandNotAvailable));
   }
   EXPECT_EQ(range->Words()->Item(1)->Text(), u"bat ");  // reading still works
   EXPECT_EQ(document->Content()->Text(), u"bat bi\r");
