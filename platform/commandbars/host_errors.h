@@ -15,6 +15,8 @@ namespace platform::host {
 inline constexpr int32_t kInvalidArgument = 5;
 // A file that the host was asked to open does not exist.
 inline constexpr int32_t kFileNotFound = 53;
+// A file could not be written.
+inline constexpr int32_t kPathFileAccess = 75;
 // Object variable not set: there is no such object (no selection, no word before the start).
 inline constexpr int32_t kObjectMissing = 91;
 // No document is open.

@@ -90,7 +90,7 @@ std::string format_template(const TemplateContent& content);
 // kMaxTemplateBytes or not a template.
 TemplateContent read_template_file(const Text& path);
 
-// Writes `content` to the file at `path`; raises host::kFileNotFound when it cannot be written.
+// Writes `content` to the file at `path`; raises host::kPathFileAccess when it cannot be written.
 void write_template_file(const Text& path, const TemplateContent& content);
 
 }  // namespace platform::templates

@@ -117,6 +117,9 @@ TEST(TemplateFormatTest, FilesAreWrittenAndReadWithEitherSeparator) {
   };
   EXPECT_THAT(reading(big), RaisesRuntimeError(host::kBadTemplate));
   EXPECT_THAT(reading(missing), RaisesRuntimeError(host::kFileNotFound));
+  const std::string unwritable = (folder / "no" / "b.dot").string();
+  EXPECT_THAT([&] { write_template_file(std::u16string(unwritable.begin(), unwritable.end()), sample()); },
+              RaisesRuntimeError(host::kPathFileAccess));
   std::filesystem::remove_all(folder);
 }
 

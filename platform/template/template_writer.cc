@@ -60,7 +60,7 @@ void write_template_file(const Text& path, const TemplateContent& content) {
   std::ofstream file(native_path(to_utf8(path)), std::ios::binary | std::ios::trunc);
   const std::string text = format_template(content);
   if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) {
-    host::raise(host::kFileNotFound, u"Cannot write the file " + path);
+    host::raise(host::kPathFileAccess, u"Cannot write the file " + path);
   }
 }
 

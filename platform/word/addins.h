@@ -29,7 +29,7 @@ class Template {
   void SetSaved(bool saved);
   // Writes to FullName the template's bars and controls as they now stand in the application,
   // in the application's order of bars, leaving out every temporary control, and its macros;
-  // Saved becomes True. Raises host::kFileNotFound when the file cannot be written.
+  // Saved becomes True. Raises host::kPathFileAccess when the file cannot be written.
   void Save();
 
   const templates::TemplateContent& Content() const { return content_; }
