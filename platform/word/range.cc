@@ -8,8 +8,12 @@
 
 namespace platform::word {
 
+// The ends are clamped: a collection taken before an edit may hold spans past the new end.
 Range::Range(std::shared_ptr<DocumentData> data, int32_t start, int32_t end)
-    : data_(std::move(data)), bounds_(data_->Track(start, end)) {}
+    : data_(std::move(data)) {
+  start = std::clamp(start, 0, data_->length());
+  bounds_ = data_->Track(start, std::clamp(end, start, data_->length()));
+}
 
 int32_t Range::AnchorPosition() const {
   return std::min(bounds_->start, data_->length() - 1);

@@ -203,6 +203,14 @@ TEST_F(RangeTest, LanguageOfMixedTextIsUndefined) {
   EXPECT_EQ(document->Range(0, 3)->LanguageID(), kBasque);
 }
 
+TEST_F(RangeTest, ACollectionTakenBeforeAnEditStaysInsideTheDocument) {
+  auto document = Open(u"bat bi hiru lau\r");
+  auto words = document->Words();
+  document->Content()->SetText(u"x");
+  EXPECT_EQ(words->Item(4)->Text(), u"");
+  EXPECT_EQ(words->Last()->Start(), 2);
+}
+
 TEST_F(RangeTest, EndsAreClampedAndDoNotCross) {
   auto document = Open(u"bat bi\r");
   auto range = document->Range(2, 4);
