@@ -42,7 +42,8 @@ const GeneratedDictionary& generated() {
     for (const std::string& h : headwords) {
       std::string record = h + "\t<H>";
       for (int s = senses(random); s > 0; --s) {
-        record += "iz.<KAT>" + h + " itzulia<AEO><AMS>" + h + " berria<KM_EO1>nuevo<KM_MS1>"
+        record += "iz.<KAT>" + h + " itzulia<AEO><AMS>" + h +
+                  " berria<KM_EO1>nuevo<KM_MS1>"
                   "<LAT><KM_EO2><KM_MS2><A>";
       }
       entries.push_back({h, record + "\t"});

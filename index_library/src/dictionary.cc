@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "entry_scrambling.h"
@@ -67,9 +68,8 @@ Dictionary::Dictionary() = default;
 
 Dictionary::~Dictionary() { close(); }
 
-bool Dictionary::open(const char* data_file_1, const char* index_file_1,
-                      int32_t highest_record_1, const char* data_file_2,
-                      const char* index_file_2, int32_t highest_record_2) {
+bool Dictionary::open(const char* data_file_1, const char* index_file_1, int32_t highest_record_1,
+                      const char* data_file_2, const char* index_file_2, int32_t highest_record_2) {
   close();
   DirectionStreams d1{open_stream(data_file_1), nullptr, highest_record_1};
   DirectionStreams d2{d1.data ? open_stream(data_file_2) : nullptr, nullptr, highest_record_2};
@@ -89,8 +89,12 @@ bool Dictionary::adopt(DirectionStreams direction_1, DirectionStreams direction_
     close_streams(direction_1, direction_2);
     return false;
   }
-  files_ = std::make_unique<FileSet>(
-      FileSet{OpenDirection{direction_1, *first_1}, OpenDirection{direction_2, *first_2}});
+  files_.reset(new (std::nothrow) FileSet{OpenDirection{direction_1, *first_1},
+                                          OpenDirection{direction_2, *first_2}});
+  if (files_ == nullptr) {  // the file set cannot be made: nothing may stay open
+    close_streams(direction_1, direction_2);
+    return false;
+  }
   return true;
 }
 
@@ -110,8 +114,7 @@ std::optional<IndexRecord> Dictionary::sarrera_bilatu(std::string_view word,
   return bisect(word, 1, files.streams.highest_record, files.streams.index);
 }
 
-int32_t Dictionary::itzulpena_lortu(const char* word, const char* direction,
-                                    char* entry_buffer) {
+int32_t Dictionary::itzulpena_lortu(const char* word, const char* direction, char* entry_buffer) {
   if (entry_buffer == nullptr) return 0;
   if (files_ == nullptr || word == nullptr || direction == nullptr) return not_found(entry_buffer);
   const OpenDirection* files = nullptr;

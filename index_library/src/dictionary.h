@@ -59,7 +59,8 @@ class Dictionary {
 
   // Finds the record of `word`: record 0 when the word is the direction's first headword,
   // otherwise by bisection over records 1 to the highest record number.
-  std::optional<IndexRecord> sarrera_bilatu(std::string_view word, const OpenDirection& files);
+  static std::optional<IndexRecord> sarrera_bilatu(std::string_view word,
+                                                   const OpenDirection& files);
 
   std::unique_ptr<FileSet> files_;
 };

@@ -12,8 +12,8 @@ constexpr std::size_t kEndOffsetAt = 64;
 static_assert(kEndOffsetAt + 4 == kIndexRecordSize);
 
 int32_t decode_int32_le(const unsigned char* p) {
-  const uint32_t u = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 |
-                     uint32_t{p[3]} << 24;
+  const uint32_t u =
+      uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
   return static_cast<int32_t>(u);
 }
 

@@ -39,8 +39,8 @@ std::FILE* open_counting_stream(const std::string& path, StreamCounts* counts) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return nullptr;
   auto* cookie = new Cookie{file, counts};
-  std::FILE* stream =
-      fopencookie(cookie, "rb", cookie_io_functions_t{cookie_read, nullptr, cookie_seek, cookie_close});
+  std::FILE* stream = fopencookie(
+      cookie, "rb", cookie_io_functions_t{cookie_read, nullptr, cookie_seek, cookie_close});
   if (stream == nullptr) {
     cookie_close(cookie);
     return nullptr;

@@ -61,8 +61,8 @@ Answer look_up(Dictionary& dictionary, const std::string& word, const char* dire
 
 bool open(Dictionary& dictionary, const DirectionFiles& d1, int32_t h1, const DirectionFiles& d2,
           int32_t h2) {
-  return dictionary.open(d1.data.c_str(), d1.index.c_str(), h1, d2.data.c_str(),
-                         d2.index.c_str(), h2);
+  return dictionary.open(d1.data.c_str(), d1.index.c_str(), h1, d2.data.c_str(), d2.index.c_str(),
+                         h2);
 }
 
 const std::vector<std::string> kBasque = {"ama", "etxe", "etxea", "katu", "mendi", "zuhaitz"};
@@ -83,7 +83,8 @@ class DictionaryTest : public ::testing::Test {
 
 TEST_F(DictionaryTest, FindsEveryHeadwordInItsOwnDirection) {
   for (const std::string& h : kBasque) EXPECT_EQ(look_up(dictionary_, h, "1"), found(record_of(h)));
-  for (const std::string& h : kSpanish) EXPECT_EQ(look_up(dictionary_, h, "2"), found(record_of(h)));
+  for (const std::string& h : kSpanish)
+    EXPECT_EQ(look_up(dictionary_, h, "2"), found(record_of(h)));
 }
 
 TEST_F(DictionaryTest, AbsentWords) {
@@ -91,18 +92,16 @@ TEST_F(DictionaryTest, AbsentWords) {
     std::string word;
     const char* direction;
   } cases[] = {
-      {"aaa", "1"},               // before record 0
-      {"amaa", "1"},              // between record 0 and record 1
-      {"zzz", "1"},               // after the last record
-      {"etx", "1"},               // a prefix of a headword
-      {"etxeak", "1"},            // a headword followed by more
-      {"", "1"},                  // the empty word
-      {"gato", "1"},              // a headword of the other direction
-      {"etxe", "2"},
-      {std::string(60, 'a'), "1"},
-      {"etxe", "3"},              // neither direction
-      {"etxe", ""},
-      {"etxe", "1 "},
+      {"aaa", "1"},     // before record 0
+      {"amaa", "1"},    // between record 0 and record 1
+      {"zzz", "1"},     // after the last record
+      {"etx", "1"},     // a prefix of a headword
+      {"etxeak", "1"},  // a headword followed by more
+      {"", "1"},        // the empty word
+      {"gato", "1"},    // a headword of the other direction
+      {"etxe", "2"},   {std::string(60, 'a'), "1"},
+      {"etxe", "3"},  // neither direction
+      {"etxe", ""},    {"etxe", "1 "},
       {"ama", "12"},
   };
   for (const auto& c : cases) {
@@ -169,10 +168,8 @@ TEST(DictionaryRecords, RecordsComeBackByteForByte) {
   std::string stored_cr_at_end = "abc";
   stored_cr_at_end += static_cast<char>('\r' ^ itzdic03::kEntryScramblingKey[3]);
   const std::vector<SourceEntry> entries = {
-      {"a", every_byte.substr(0, 4095)},
-      {"b", every_byte.substr(4095)},
-      {"c", stored_cr_at_end},
-      {"d", ""},
+      {"a", every_byte.substr(0, 4095)}, {"b", every_byte.substr(4095)},
+      {"c", stored_cr_at_end},           {"d", ""},
       {"e", std::string(4095, 'x')},
   };
   TemporaryFolder folder;
@@ -214,7 +211,9 @@ TEST(DictionaryRecords, RangeThatIsNoEntryRecordMakesTheWordAbsent) {
 
 TEST(DictionaryRecords, EndOfTextByteInsideARangeMakesTheWordAbsent) {
   DictionaryFiles files;
-  files.data = "abc\x1A" "def";
+  files.data =
+      "abc\x1A"
+      "def";
   dictionary_writer::append_index_record(&files.index, "ama", 0, 3);
   dictionary_writer::append_index_record(&files.index, "katu", 0, 7);
   TemporaryFolder folder;
@@ -268,8 +267,8 @@ TEST(DictionaryOpen, FailsAndStaysClosedWithoutFourReadableFiles) {
     EXPECT_EQ(look_up(dictionary, "ama", "1"), kAbsent) << c.what;
   }
   Dictionary dictionary;
-  EXPECT_FALSE(dictionary.open(nullptr, good.index.c_str(), 0, good.data.c_str(),
-                               good.index.c_str(), 0));
+  EXPECT_FALSE(
+      dictionary.open(nullptr, good.index.c_str(), 0, good.data.c_str(), good.index.c_str(), 0));
 }
 
 TEST(DictionaryOpen, PathsMayUseBackslashes) {

@@ -42,7 +42,8 @@ TEST(EntryScrambling, BytesThatWouldScrambleBadlyStayAsTheyAre) {
     std::string text;
   } cases[] = {
       {"0xAC", "\xAC\xAC"},
-      {"the key character at its position (XOR gives 0x00)", std::string(1, kEntryScramblingKey[0]) + kEntryScramblingKey[1]},
+      {"the key character at its position (XOR gives 0x00)",
+       std::string(1, kEntryScramblingKey[0]) + kEntryScramblingKey[1]},
       {"XOR gives 0x0A", std::string(1, static_cast<char>(kEntryScramblingKey[0] ^ 0x0A))},
       {"XOR gives 0x1A", std::string(1, static_cast<char>(kEntryScramblingKey[0] ^ 0x1A))},
       {"XOR gives 0xAC", std::string(1, static_cast<char>(kEntryScramblingKey[0] ^ 0xAC))},

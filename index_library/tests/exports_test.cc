@@ -27,8 +27,10 @@ class ExportsTest : public ::testing::Test {
     itzulpena_lortu_ = reinterpret_cast<ItzulpenaLortuFunction>(dlsym(library_, "itzulpena_lortu"));
     berreskuratu_ = reinterpret_cast<BerreskuratuFunction>(dlsym(library_, "berreskuratu"));
     ASSERT_TRUE(hasieratu_ && itzulpena_lortu_ && berreskuratu_);
-    basque_ = write_dictionary(folder_, "zuzu", {{"etxe", "etxe\tcasa\t"}, {"katu", "katu\tgato\t"}});
-    spanish_ = write_dictionary(folder_, "noza", {{"casa", "casa\tetxe\t"}, {"gato", "gato\tkatu\t"}});
+    basque_ =
+        write_dictionary(folder_, "zuzu", {{"etxe", "etxe\tcasa\t"}, {"katu", "katu\tgato\t"}});
+    spanish_ =
+        write_dictionary(folder_, "noza", {{"casa", "casa\tetxe\t"}, {"gato", "gato\tkatu\t"}});
   }
   void TearDown() override {
     if (library_ != nullptr) dlclose(library_);

@@ -23,10 +23,13 @@ std::string seed(const dictionary_writer::DictionaryFiles& files, int highest) {
 dictionary_writer::DictionaryFiles built() {
   dictionary_writer::DictionaryFiles files;
   std::string error;
-  dictionary_writer::build_dictionary(
-      {{"ama", "ama\t<H><A>iz.<KAT>madre<AEO><AMS>\t"}, {"etxe", "etxe\tcasa\t"},
-       {"katu", "katu\tgato\t"}, {"katu", "katu\tgato 2\t"}, {"mendi", ""}, {"9bilbo", "\xAC"}},
-      0, &files, &error);
+  dictionary_writer::build_dictionary({{"ama", "ama\t<H><A>iz.<KAT>madre<AEO><AMS>\t"},
+                                       {"etxe", "etxe\tcasa\t"},
+                                       {"katu", "katu\tgato\t"},
+                                       {"katu", "katu\tgato 2\t"},
+                                       {"mendi", ""},
+                                       {"9bilbo", "\xAC"}},
+                                      0, &files, &error);
   return files;
 }
 

@@ -27,8 +27,12 @@ TEST(TextModeReader, DeliversAsTextModeDoes) {
       {"a\rb", "a\rb"},
       {"a\r", "a\r"},
       {"a\n\rb", "a\n\rb"},
-      {"ab\x1A" "cd", "ab"},
-      {"a\r\x1A" "b", "a\r"},
+      {"ab\x1A"
+       "cd",
+       "ab"},
+      {"a\r\x1A"
+       "b",
+       "a\r"},
       {std::string("a\0b", 3), std::string("a\0b", 3)},
       {"\xAC\xFF\xFE", "\xAC\xFF\xFE"},
   };

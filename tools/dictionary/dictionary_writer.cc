@@ -38,8 +38,8 @@ std::string check_entry(const SourceEntry& entry) {
   for (const char c : entry.record) {
     const auto b = static_cast<unsigned char>(c);
     if (b == 0x00 || b == 0x0A || b == 0x1A || b == 0xFF) {
-      return describe(entry) + "entry record holds the byte 0x" + hex_digit(b >> 4) +
-             hex_digit(b) + ", which the scrambling cannot carry";
+      return describe(entry) + "entry record holds the byte 0x" + hex_digit(b >> 4) + hex_digit(b) +
+             ", which the scrambling cannot carry";
     }
   }
   return {};

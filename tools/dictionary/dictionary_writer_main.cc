@@ -40,8 +40,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!dictionary_writer::parse_source(source, &entries, &error) ||
       !dictionary_writer::build_dictionary(std::move(entries), pad_to, &files, &error) ||
-      !dictionary_writer::write_dictionary_files(files, argv[first + 1], argv[first + 2],
-                                                 &error)) {
+      !dictionary_writer::write_dictionary_files(files, argv[first + 1], argv[first + 2], &error)) {
     return fail(source_path + ": " + error);
   }
   return 0;

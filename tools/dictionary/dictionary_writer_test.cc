@@ -136,7 +136,8 @@ TEST(DictionaryWriter, EveryEntryOfASourceComesBackThroughTheLibrary) {
   std::filesystem::create_directories(folder);
   const std::string index = folder / "ix.txt", data = folder / "data.txt";
   std::string error;
-  ASSERT_TRUE(dictionary_writer::write_dictionary_files(build(parse(source), 10), index, data, &error));
+  ASSERT_TRUE(
+      dictionary_writer::write_dictionary_files(build(parse(source), 10), index, data, &error));
   itzdic03::Dictionary dictionary;
   ASSERT_TRUE(dictionary.open(data.c_str(), index.c_str(), 9, data.c_str(), index.c_str(), 9));
   for (const SourceEntry& entry : parse(source)) {
