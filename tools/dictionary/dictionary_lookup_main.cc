@@ -5,6 +5,7 @@
 //
 // The pair is opened as both directions and looked up in direction "1". The highest record
 // number defaults to the last record of the index file.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
   if (argc > 2 && std::string(argv[1]) == "--highest") {
     char* end = nullptr;
     highest = std::strtol(argv[2], &end, 10);
-    if (*end != '\0' || highest < 0) return fail(std::string("not a record number: ") + argv[2]);
+    if (*end != '\0' || highest < 0 || highest > INT32_MAX) return fail(std::string("not a record number: ") + argv[2]);
     first = 3;
   }
   if (argc - first < 3) {
