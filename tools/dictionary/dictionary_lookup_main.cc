@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
   if (argc > 2 && std::string(argv[1]) == "--highest") {
     char* end = nullptr;
     highest = std::strtol(argv[2], &end, 10);
-    if (*end != '\0' || highest < 0 || highest > INT32_MAX) return fail(std::string("not a record number: ") + argv[2]);
+    if (*end != '\0' || highest < 0 || highest > INT32_MAX)
+      return fail(std::string("not a record number: ") + argv[2]);
     first = 3;
   }
   if (argc - first < 3) {
