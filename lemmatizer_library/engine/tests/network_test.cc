@@ -8,11 +8,13 @@
 #include "engine/release.h"
 #include "engine/startup.h"
 #include "engine/testing/diagnostics_capture.h"
+#include "engine/testing/network_dump.h"
 
 namespace fst {
 namespace {
 
 using testing::DiagnosticsCapture;
+using testing::dump_network;
 
 class NetworkTest : public ::testing::Test {
  protected:
@@ -136,6 +138,27 @@ TEST_F(NetworkTest, SigmaWithoutLabelsComesFromTheArcsAfterAWarning) {
   EXPECT_EQ(capture.errors(), "% Warning: NET_labels unspecified in 'SIGMA' (0)\n");
   EXPECT_EQ(sigma->len, label_count());
   for (LabelId id = 0; id < sigma->len; ++id) EXPECT_EQ(sigma->items[id], id == a_ || id == b_);
+}
+
+TEST_F(NetworkTest, DumpShowsAStandardNetworkAsText) {
+  make_marked_network();
+  STATE* last = make_state(nullptr, network_);
+  last->flags |= kStateFinal;
+  STATE* start = make_state(nullptr, network_);
+  network_->start.state = start;
+  LabelId pair = INTERN_PAIR_LABEL(a_, b_);
+  add_arc(make_arc(a_, last, network_), start, network_);
+  add_arc(make_arc(pair, start, network_), start, network_);
+  const LabelId labels[] = {a_, pair};
+  network_->labels = LABELS_TO_ALPH(labels, 2, kLabelList);
+  SIGMA(network_);
+  EXPECT_EQ(dump_network(network_),
+            "flags: deterministic minimized epsilon_free\n"
+            "arity 2, states 2, arcs 2\n"
+            "labels: a <a:b>\n"
+            "sigma: a b\n"
+            "s0 start: a -> s1, <a:b> -> s0\n"
+            "s1 final:\n");
 }
 
 }  // namespace
