@@ -36,11 +36,12 @@ TEST(DiagnosticsTest, AbandonWritesNothing) {
   EXPECT_EQ(capture.errors(), "");
 }
 
-int g_bytes_left = 2;
+int g_bytes_left = 0;
 int two_bytes(std::FILE*) { return g_bytes_left-- > 0 ? 0xFF : -1; }
 
 TEST(DiagnosticsTest, EntriesCanBeReplacedEmptiedAndReset) {
   IO_OPERATIONS& io = io_operations();
+  g_bytes_left = 2;
   io.get_byte = two_bytes;
   EXPECT_EQ(io_get_byte(stdin), 0xFF);
   EXPECT_EQ(io_get_byte(stdin), 0xFF);

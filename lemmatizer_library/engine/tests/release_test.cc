@@ -105,6 +105,7 @@ Load load() {
 
 TEST(ReleaseTest, ANewLoadAfterAReleaseTakesTheSameCellsAgain) {
   INIT_GLOBALS();
+  release_loaded_file(nullptr, nullptr);  // the library's state before any load: nothing held
   Load before = load();
   NETWORK* last_given_back = before.others->items[1];
   release_loaded_file(before.first, before.others);
