@@ -33,7 +33,7 @@ PARSE_TABLE* make_trie(LabelId id, Cells& cells) {
   node->id = id;
   node->next = static_cast<PARSE_TABLE*>(cell_alloc(engine_heaps().parse_table_vectors));
   std::memset(node->next, 0, sizeof *node->next);
-  root->entries['a'] = node;
+  root->entries[static_cast<unsigned char>('a')] = node;
   cells.trie.insert({root, node, node->next});
   return root;
 }
