@@ -1,9 +1,6 @@
 // Finding, loading and asking a server library for a new object.
 #include "create_object.h"
 
-#include <dlfcn.h>
-
-#include <map>
 #include <string>
 
 #include "class_factory.h"
@@ -11,6 +8,7 @@
 #include "registry_file.h"
 #include "runtime_error.h"
 #include "server.h"
+#include "server_library.h"
 
 namespace com {
 namespace {
@@ -18,24 +16,6 @@ namespace {
 [[noreturn]] void cannot_create(std::u16string_view class_name, const Text& reason) {
   throw platform::RuntimeError(429, Text(class_name),
                                u"ActiveX component can't create object: " + reason);
-}
-
-// Returns the class factory export of the library at `path`. Libraries are never closed: the
-// code of the objects they made must stay for as long as those objects may live.
-GetClassObjectFunction class_object_export(std::u16string_view class_name, const Text& path) {
-  static std::map<std::string, void*> libraries;
-  std::string file = platform::to_utf8(path);
-  void*& handle = libraries[file];
-  if (handle == nullptr) handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    libraries.erase(file);
-    cannot_create(class_name, u"the library " + path + u" cannot be loaded");
-  }
-  void* symbol = dlsym(handle, kGetClassObjectExport);
-  if (symbol == nullptr) {
-    cannot_create(class_name, u"the library " + path + u" serves no classes");
-  }
-  return reinterpret_cast<GetClassObjectFunction>(symbol);
 }
 
 }  // namespace
@@ -52,7 +32,10 @@ Ptr<Unknown> create_object(std::u16string_view class_name, const registry::Regis
   std::optional<Text> path = store.text_value(class_server_key(*clsid), u"");
   if (!path || path->empty()) cannot_create(class_name, u"the class has no library registered");
 
-  GetClassObjectFunction get_class_object = class_object_export(class_name, *path);
+  Text problem;
+  auto get_class_object =
+      reinterpret_cast<GetClassObjectFunction>(server_library_export(*path, kGetClassObjectExport, &problem));
+  if (get_class_object == nullptr) cannot_create(class_name, problem);
   void* answer = nullptr;
   int32_t found = get_class_object(clsid->to_string().c_str(), &answer);
   Ptr<Unknown> factory_object = Ptr<Unknown>::adopt(static_cast<Unknown*>(answer));

@@ -16,6 +16,7 @@
 #include "registry_file.h"
 #include "runtime_error_matchers.h"
 #include "server.h"
+#include "server_library.h"
 #include "test_interfaces.h"
 
 namespace com {
@@ -43,8 +44,6 @@ class ServerTest : public testing::Test {
     registry_ = (folder_ / "registry.txt").string();
     plugin_ = dlopen(ZZ_TEST_PLUGIN, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(plugin_, nullptr) << dlerror();
-    register_ = export_of<RegisterServerFunction>(kRegisterServerExport);
-    unregister_ = export_of<RegisterServerFunction>(kUnregisterServerExport);
     live_objects_ = export_of<com_test::LiveObjectsFunction>("zz_com_test_live_objects");
   }
   void TearDown() override {
@@ -58,15 +57,14 @@ class ServerTest : public testing::Test {
   }
 
   registry::RegistryStore registered() {
-    EXPECT_EQ(register_(registry_.c_str()), 1);
+    register_library(plugin_path_, registry_);
     return registry::load_registry_file(registry_);
   }
 
   std::filesystem::path folder_;
   std::string registry_;
   void* plugin_ = nullptr;
-  RegisterServerFunction register_ = nullptr;
-  RegisterServerFunction unregister_ = nullptr;
+  const Text plugin_path_ = platform::from_utf8(ZZ_TEST_PLUGIN);
   com_test::LiveObjectsFunction live_objects_ = nullptr;
 };
 
@@ -146,7 +144,7 @@ TEST_F(ServerTest, UnregisterRemovesEveryKeyItWroteAndNothingElse) {
   std::string text_before = read_file(registry_);
   registry::RegistryStore store = registered();
   EXPECT_GT(store.keys().size(), before.keys().size() + 10);
-  ASSERT_EQ(unregister_(registry_.c_str()), 1);
+  unregister_library(plugin_path_, registry_);
   EXPECT_EQ(read_file(registry_), text_before);
   EXPECT_THAT([&] { create_object(com_test::kCalculatorProgId, registry::load_registry_file(registry_)); },
               RaisesRuntimeError(429));
@@ -154,7 +152,7 @@ TEST_F(ServerTest, UnregisterRemovesEveryKeyItWroteAndNothingElse) {
 
 TEST_F(ServerTest, TheRegistryFileComesFromTheEnvironmentWhenNoneIsGiven) {
   setenv(registry::kRegistryFileVariable, registry_.c_str(), 1);
-  ASSERT_EQ(register_(nullptr), 1);
+  register_library(plugin_path_, "");
   Ptr<Unknown> object = create_object(com_test::kCalculatorProgId);
   EXPECT_TRUE(query<com_test::ICalculator>(object));
 }
@@ -163,8 +161,11 @@ TEST_F(ServerTest, FailuresAreClearAndLeaveTheRegistryFileAlone) {
   std::ofstream(registry_) << "zz-registry 1\n[K]\n\"broken\n";
   std::string damaged = read_file(registry_);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(register_(registry_.c_str()), -1);
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("line 3: unterminated text"));
+  EXPECT_THROW(register_library(plugin_path_, registry_), registry::RegistryError);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr("zz_com_register_server: registry file '" + registry_ + "': line 3: unterminated text"));
+  EXPECT_THAT([&] { register_library(platform::from_utf8(registry_), registry_); },
+              testing::ThrowsMessage<registry::RegistryError>(HasSubstr("cannot be loaded")));
   EXPECT_EQ(read_file(registry_), damaged);
   setenv(registry::kRegistryFileVariable, registry_.c_str(), 1);
   EXPECT_THAT([] { create_object(com_test::kCalculatorProgId); }, RaisesRuntimeError(429));
