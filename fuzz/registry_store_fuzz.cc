@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   try {
     registry::RegistryStore store = registry::parse_registry_text(bytes);
-    if (!(registry::parse_registry_text(registry::format_registry_text(store)) == store)) std::abort();
+    if (!(registry::parse_registry_text(registry::format_registry_text(store)) == store))
+      std::abort();
   } catch (const registry::RegistryError&) {
   }
   return 0;

@@ -26,15 +26,15 @@ std::optional<Guid> class_id_of(std::u16string_view prog_id, const registry::Reg
 }
 
 Ptr<Unknown> create_object(std::u16string_view class_name, const registry::RegistryStore& store) {
-  std::optional<Guid> clsid = class_name.starts_with(u"{") ? Guid::parse(class_name)
-                                                           : class_id_of(class_name, store);
+  std::optional<Guid> clsid =
+      class_name.starts_with(u"{") ? Guid::parse(class_name) : class_id_of(class_name, store);
   if (!clsid) cannot_create(class_name, u"the class is not registered");
   std::optional<Text> path = store.text_value(class_server_key(*clsid), u"");
   if (!path || path->empty()) cannot_create(class_name, u"the class has no library registered");
 
   Text problem;
-  auto get_class_object =
-      reinterpret_cast<GetClassObjectFunction>(server_library_export(*path, kGetClassObjectExport, &problem));
+  auto get_class_object = reinterpret_cast<GetClassObjectFunction>(
+      server_library_export(*path, kGetClassObjectExport, &problem));
   if (get_class_object == nullptr) cannot_create(class_name, problem);
   void* answer = nullptr;
   int32_t found = get_class_object(clsid->to_string().c_str(), &answer);

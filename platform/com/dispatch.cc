@@ -15,7 +15,8 @@ void throw_unknown_member(std::u16string_view name) {
 
 void check_argument_count(std::u16string_view name, size_t expected, size_t given) {
   if (given != expected) {
-    throw platform::RuntimeError(450, Text(name), u"Wrong number of arguments or invalid property assignment");
+    throw platform::RuntimeError(450, Text(name),
+                                 u"Wrong number of arguments or invalid property assignment");
   }
 }
 

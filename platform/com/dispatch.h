@@ -34,8 +34,8 @@ class Dispatch : public Unknown {
 };
 
 // Returns the result of the member `name` of `object` called with `args`. Throws 91 when
-// `object` is Nothing, 424 "Object required" when it holds no object reference, 438 when the object takes no late-bound
-// calls or lacks the member.
+// `object` is Nothing, 424 "Object required" when it holds no object reference, 438 when the object
+// takes no late-bound calls or lacks the member.
 Variant invoke(const Variant& object, std::u16string_view name, std::vector<Variant> args = {});
 
 // One member of a class's late-bound table: its name, its count of arguments, and the call on

@@ -20,10 +20,14 @@ class Greeter final : public Object<Dispatch> {
 };
 
 constexpr DispatchMember<Greeter> kGreeterMembers[] = {
-    {u"Agurtu", 1, [](Greeter& self, std::span<const Variant> args) -> Variant {
+    {u"Agurtu", 1,
+     [](Greeter& self, std::span<const Variant> args) -> Variant {
        return self.greet(args[0].as_text());
      }},
-    {u"Bera", 0, [](Greeter& self, std::span<const Variant>) -> Variant { return Ptr<Dispatch>::share(&self); }},
+    {u"Bera", 0,
+     [](Greeter& self, std::span<const Variant>) -> Variant {
+       return Ptr<Dispatch>::share(&self);
+     }},
 };
 
 Variant Greeter::Invoke(std::u16string_view name, std::span<const Variant> args) {

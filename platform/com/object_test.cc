@@ -34,7 +34,9 @@ class Both final : public Object<IFirst, ISecond> {
   ~Both() override { *destroyed_ = true; }
   int32_t first() override { return 1; }
   int32_t second() override { return 2; }
-  Variant Invoke(std::u16string_view name, std::span<const Variant>) override { throw_unknown_member(name); }
+  Variant Invoke(std::u16string_view name, std::span<const Variant>) override {
+    throw_unknown_member(name);
+  }
 
  private:
   bool* destroyed_;
@@ -73,8 +75,8 @@ TEST(Object, IsDestroyedWhenTheLastReferenceGoes) {
 TEST(Variant, HoldsEachKindAndRefusesTheOthers) {
   bool destroyed = false;
   Ptr<IFirst> object = query<IFirst>(make_object<Both>(&destroyed));
-  const Variant values[] = {Variant(), Variant(true), Variant(int32_t{-7}), Variant(u"testua"),
-                            Variant(object), Variant::nothing()};
+  const Variant values[] = {Variant(),          Variant(true),   Variant(int32_t{-7}),
+                            Variant(u"testua"), Variant(object), Variant::nothing()};
   EXPECT_TRUE(values[0].is_empty());
   EXPECT_EQ(values[1].as_bool(), true);
   EXPECT_EQ(values[2].as_int32(), -7);

@@ -37,11 +37,9 @@ class Ptr {
 
   // A Ptr to an interface converts to a Ptr to any interface it extends.
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Ptr(const Ptr<U>& other) : Ptr(share(other.get())) {}
+  requires std::convertible_to<U*, T*> Ptr(const Ptr<U>& other) : Ptr(share(other.get())) {}
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Ptr(Ptr<U>&& other) : object_(other.detach()) {}
+  requires std::convertible_to<U*, T*> Ptr(Ptr<U>&& other) : object_(other.detach()) {}
 
   Ptr& operator=(Ptr other) noexcept {
     std::swap(object_, other.object_);

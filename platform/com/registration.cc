@@ -17,7 +17,9 @@ Text type_library_key(const TypeLibraryInfo& library) {
   return Text(kClassesRoot) + u"\\TypeLib\\" + library.id.to_text() + u"\\" + version_text(library);
 }
 
-Text interface_key(const Guid& iid) { return Text(kClassesRoot) + u"\\Interface\\" + iid.to_text(); }
+Text interface_key(const Guid& iid) {
+  return Text(kClassesRoot) + u"\\Interface\\" + iid.to_text();
+}
 
 // Returns the folder part of `path` (everything before its last "/" or "\").
 Text folder_of(const Text& path) {
@@ -71,10 +73,12 @@ Text addin_list_key(std::u16string_view host_key, std::u16string_view prog_id) {
   return Text(host_key) + u"\\Addins\\" + Text(prog_id);
 }
 
-void register_server(registry::RegistryStore& store, const Server& server, const Text& library_path) {
+void register_server(registry::RegistryStore& store, const Server& server,
+                     const Text& library_path) {
   unregister_server(store, server);
   write_type_library(store, server.type_library, library_path);
-  for (const CreatableClass& creatable : server.classes) write_class(store, server, creatable, library_path);
+  for (const CreatableClass& creatable : server.classes)
+    write_class(store, server, creatable, library_path);
   for (const RegistryEntry& entry : server.entries) {
     store.create_key(entry.key);
     for (const auto& [name, value] : entry.values) store.set_value(entry.key, name, value);
@@ -83,7 +87,8 @@ void register_server(registry::RegistryStore& store, const Server& server, const
 
 void unregister_server(registry::RegistryStore& store, const Server& server) {
   store.delete_tree(type_library_key(server.type_library));
-  for (const InterfaceInfo& info : server.type_library.interfaces) store.delete_tree(interface_key(info.iid));
+  for (const InterfaceInfo& info : server.type_library.interfaces)
+    store.delete_tree(interface_key(info.iid));
   for (const CreatableClass& creatable : server.classes) {
     store.delete_tree(prog_id_key(prog_id(server, creatable)));
     store.delete_tree(class_key(creatable.clsid));

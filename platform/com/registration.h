@@ -3,8 +3,8 @@
 //   HKEY_CLASSES_ROOT\<ProgID>                         @ = ProgID
 //   HKEY_CLASSES_ROOT\<ProgID>\CLSID                   @ = class identifier
 //   HKEY_CLASSES_ROOT\CLSID\<clsid>                    @ = ProgID
-//   HKEY_CLASSES_ROOT\CLSID\<clsid>\InprocServer32     @ = library path, ThreadingModel = "Apartment"
-//   HKEY_CLASSES_ROOT\CLSID\<clsid>\ProgID             @ = ProgID
+//   HKEY_CLASSES_ROOT\CLSID\<clsid>\InprocServer32     @ = library path, ThreadingModel =
+//   "Apartment" HKEY_CLASSES_ROOT\CLSID\<clsid>\ProgID             @ = ProgID
 //   HKEY_CLASSES_ROOT\CLSID\<clsid>\TypeLib            @ = type library identifier
 //   HKEY_CLASSES_ROOT\CLSID\<clsid>\VERSION            @ = "<major>.<minor>"
 //   HKEY_CLASSES_ROOT\TypeLib\<libid>\<major>.<minor>  @ = description
@@ -12,8 +12,8 @@
 //     ...\<major>.<minor>\FLAGS                        @ = "0"
 //     ...\<major>.<minor>\HELPDIR                      @ = the library's folder
 //   HKEY_CLASSES_ROOT\Interface\<iid>                  @ = interface name
-//   HKEY_CLASSES_ROOT\Interface\<iid>\TypeLib          @ = type library identifier, Version = "<major>.<minor>"
-//   and every RegistryEntry of the server with its values.
+//   HKEY_CLASSES_ROOT\Interface\<iid>\TypeLib          @ = type library identifier, Version =
+//   "<major>.<minor>" and every RegistryEntry of the server with its values.
 //
 // Identifiers are written in the braced upper-case form. All texts are registry texts, all
 // numbers 32-bit registry numbers.
@@ -32,7 +32,8 @@ namespace com {
 // Writes the registration of `server`, whose library file is `library_path`, into `store`.
 // Whatever an earlier registration of the same server wrote is removed first, so registering
 // twice leaves one registration.
-void register_server(registry::RegistryStore& store, const Server& server, const Text& library_path);
+void register_server(registry::RegistryStore& store, const Server& server,
+                     const Text& library_path);
 
 // Removes from `store` every key that register_server writes for `server`, with everything
 // below it; keys above them that exist only through them go too, keys created on their own stay.

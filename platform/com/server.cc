@@ -53,7 +53,8 @@ int32_t serve_class_object(const Server& server, const char* clsid, void** facto
   try {
     if (factory == nullptr) return -1;
     *factory = nullptr;
-    std::optional<Guid> wanted = clsid == nullptr ? std::nullopt : Guid::parse(std::string_view(clsid));
+    std::optional<Guid> wanted =
+        clsid == nullptr ? std::nullopt : Guid::parse(std::string_view(clsid));
     if (!wanted) return -1;
     for (const CreatableClass& creatable : server.classes) {
       if (creatable.clsid != *wanted) continue;

@@ -3,7 +3,8 @@
 // table to the serve_* helpers, so that a plug-in only supplies data:
 //
 //   const com::Server& server();   // the plug-in's table
-//   extern "C" ZZ_EXPORT int32_t STDCALL zz_com_get_class_object(const char* clsid, void** factory) {
+//   extern "C" ZZ_EXPORT int32_t STDCALL zz_com_get_class_object(const char* clsid, void** factory)
+//   {
 //     return com::serve_class_object(server(), clsid, factory);
 //   }
 //   ... likewise zz_com_register_server and zz_com_unregister_server with serve_register and

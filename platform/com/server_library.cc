@@ -10,12 +10,15 @@
 namespace com {
 namespace {
 
-void call_registration(const platform::Text& path, const char* export_name, const std::string& registry_file) {
+void call_registration(const platform::Text& path, const char* export_name,
+                       const std::string& registry_file) {
   platform::Text problem;
-  auto function = reinterpret_cast<RegisterServerFunction>(server_library_export(path, export_name, &problem));
+  auto function =
+      reinterpret_cast<RegisterServerFunction>(server_library_export(path, export_name, &problem));
   if (function == nullptr) throw registry::RegistryError(platform::to_utf8(problem));
   if (function(registry_file.c_str()) != 1) {
-    throw registry::RegistryError(std::string(export_name) + " of " + platform::to_utf8(path) + " failed");
+    throw registry::RegistryError(std::string(export_name) + " of " + platform::to_utf8(path) +
+                                  " failed");
   }
 }
 
@@ -25,7 +28,8 @@ void* server_library_export(const platform::Text& path, const char* name, platfo
   static std::map<std::string, void*> libraries;
   std::string file = platform::to_utf8(path);
   auto found = libraries.find(file);
-  void* handle = found != libraries.end() ? found->second : dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle =
+      found != libraries.end() ? found->second : dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     *problem = u"the library " + path + u" cannot be loaded";
     return nullptr;

@@ -1,6 +1,8 @@
 // Tests of a server library end to end: the test plug-in registers itself into a registry file,
 // its class is created by ProgID and by class identifier through its factory, called through
 // its slots and by name, released, and unregistered.
+#include "server.h"
+
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,7 +17,6 @@
 #include "registration.h"
 #include "registry_file.h"
 #include "runtime_error_matchers.h"
-#include "server.h"
 #include "server_library.h"
 #include "test_interfaces.h"
 
@@ -74,12 +75,15 @@ TEST_F(ServerTest, RegistersTheTypeLibraryTheClassAndTheAddinEntries) {
   Text clsid = com_test::kCalculatorClsid.to_text();
   EXPECT_EQ(class_id_of(com_test::kCalculatorProgId, store), com_test::kCalculatorClsid);
   EXPECT_EQ(store.text_value(class_server_key(com_test::kCalculatorClsid), u""), plugin);
-  EXPECT_EQ(store.text_value(class_server_key(com_test::kCalculatorClsid), u"ThreadingModel"), u"Apartment");
-  EXPECT_EQ(store.text_value(class_key(com_test::kCalculatorClsid) + u"\\ProgID", u""), com_test::kCalculatorProgId);
+  EXPECT_EQ(store.text_value(class_server_key(com_test::kCalculatorClsid), u"ThreadingModel"),
+            u"Apartment");
+  EXPECT_EQ(store.text_value(class_key(com_test::kCalculatorClsid) + u"\\ProgID", u""),
+            com_test::kCalculatorProgId);
   Text library = u"HKEY_CLASSES_ROOT\\TypeLib\\" + com_test::kTypeLibraryId.to_text() + u"\\1.0";
   EXPECT_EQ(store.text_value(library, u""), u"Test Project");
   EXPECT_EQ(store.text_value(library + u"\\0\\win32", u""), plugin);
-  EXPECT_EQ(store.text_value(u"HKEY_CLASSES_ROOT\\Interface\\" + com_test::ICalculator::kIid.to_text(), u""),
+  EXPECT_EQ(store.text_value(
+                u"HKEY_CLASSES_ROOT\\Interface\\" + com_test::ICalculator::kIid.to_text(), u""),
             u"ICalculator");
   EXPECT_EQ(store.text_value(kWordAddin, kFriendlyNameValue), u"Trobisk ZA/NO Hiztegia");
   EXPECT_EQ(store.text_value(kWordAddin, kDescriptionValue), u"Trobisk ZA/NO Hiztegia");
@@ -93,7 +97,8 @@ TEST_F(ServerTest, CreatesByProgIdAndByClassIdCallsAndReleases) {
   registry::RegistryStore store = registered();
   for (Text name : {Text(com_test::kCalculatorProgId), Text(u"zzcomtest.calculator"),
                     com_test::kCalculatorClsid.to_text()}) {
-    Ptr<com_test::ICalculator> calculator = query<com_test::ICalculator>(create_object(name, store));
+    Ptr<com_test::ICalculator> calculator =
+        query<com_test::ICalculator>(create_object(name, store));
     ASSERT_TRUE(calculator) << platform::to_utf8(name);
     EXPECT_EQ(live_objects_(), 1);
     EXPECT_EQ(calculator->Add(2, 3), 5);
@@ -139,15 +144,17 @@ TEST_F(ServerTest, TheConnectionInterfaceCarriesTheModes) {
 TEST_F(ServerTest, UnregisterRemovesEveryKeyItWroteAndNothingElse) {
   registry::RegistryStore before;
   before.create_key(u"HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word\\Addins");
-  before.set_value(u"HKEY_CLASSES_ROOT\\CLSID\\{00000000-0000-0000-0000-000000000001}", u"", Text(u"other"));
+  before.set_value(u"HKEY_CLASSES_ROOT\\CLSID\\{00000000-0000-0000-0000-000000000001}", u"",
+                   Text(u"other"));
   registry::save_registry_file(before, registry_);
   std::string text_before = read_file(registry_);
   registry::RegistryStore store = registered();
   EXPECT_GT(store.keys().size(), before.keys().size() + 10);
   unregister_library(plugin_path_, registry_);
   EXPECT_EQ(read_file(registry_), text_before);
-  EXPECT_THAT([&] { create_object(com_test::kCalculatorProgId, registry::load_registry_file(registry_)); },
-              RaisesRuntimeError(429));
+  EXPECT_THAT(
+      [&] { create_object(com_test::kCalculatorProgId, registry::load_registry_file(registry_)); },
+      RaisesRuntimeError(429));
 }
 
 TEST_F(ServerTest, TheRegistryFileComesFromTheEnvironmentWhenNoneIsGiven) {
@@ -163,7 +170,8 @@ TEST_F(ServerTest, FailuresAreClearAndLeaveTheRegistryFileAlone) {
   testing::internal::CaptureStderr();
   EXPECT_THROW(register_library(plugin_path_, registry_), registry::RegistryError);
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
-              HasSubstr("zz_com_register_server: registry file '" + registry_ + "': line 3: unterminated text"));
+              HasSubstr("zz_com_register_server: registry file '" + registry_ +
+                        "': line 3: unterminated text"));
   EXPECT_THAT([&] { register_library(platform::from_utf8(registry_), registry_); },
               testing::ThrowsMessage<registry::RegistryError>(HasSubstr("cannot be loaded")));
   EXPECT_EQ(read_file(registry_), damaged);
@@ -172,13 +180,17 @@ TEST_F(ServerTest, FailuresAreClearAndLeaveTheRegistryFileAlone) {
 
   registry::RegistryStore store;
   EXPECT_THAT([&] { create_object(u"No.Such", store); }, RaisesRuntimeError(429));
-  store.set_value(class_server_key(com_test::kCalculatorClsid), u"", platform::from_utf8((folder_ / "none.so").string()));
-  EXPECT_THAT([&] { create_object(com_test::kCalculatorClsid.to_text(), store); }, RaisesRuntimeError(429));
+  store.set_value(class_server_key(com_test::kCalculatorClsid), u"",
+                  platform::from_utf8((folder_ / "none.so").string()));
+  EXPECT_THAT([&] { create_object(com_test::kCalculatorClsid.to_text(), store); },
+              RaisesRuntimeError(429));
   Guid other = make_guid("{00000000-0000-0000-0000-0000000000AA}");
   store.set_value(class_server_key(other), u"", platform::from_utf8(ZZ_TEST_PLUGIN));
-  EXPECT_THAT([&] { create_object(other.to_text(), store); }, RaisesRuntimeError(429));  // not served
+  EXPECT_THAT([&] { create_object(other.to_text(), store); },
+              RaisesRuntimeError(429));  // not served
 
-  GetClassObjectFunction get_class_object = export_of<GetClassObjectFunction>(kGetClassObjectExport);
+  GetClassObjectFunction get_class_object =
+      export_of<GetClassObjectFunction>(kGetClassObjectExport);
   void* factory = &store;
   EXPECT_EQ(get_class_object("not an identifier", &factory), -1);
   EXPECT_EQ(factory, nullptr);

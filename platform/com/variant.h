@@ -28,8 +28,8 @@ class Variant {
   Variant(const char16_t* value) : value_(Text(value)) {}
   Variant(Ptr<Unknown> object) : value_(std::move(object)) {}
   template <class I>
-    requires(!std::is_same_v<I, Unknown> && std::convertible_to<I*, Unknown*>)
-  Variant(Ptr<I> object) : value_(Ptr<Unknown>(std::move(object))) {}
+  requires(!std::is_same_v<I, Unknown> && std::convertible_to<I*, Unknown*>) Variant(Ptr<I> object)
+      : value_(Ptr<Unknown>(std::move(object))) {}
 
   // Returns an object reference to no object.
   static Variant nothing() { return Variant(Ptr<Unknown>()); }

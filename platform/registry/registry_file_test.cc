@@ -20,8 +20,9 @@ std::string read_file(const std::string& path) {
 
 RegistryStore awkward_store() {
   RegistryStore store;
-  store.set_value(u"HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word\\Addins\\TrbZUZU06.Connect",
-                  u"FriendlyName", Text(u"Trobisk ZA/NO Hiztegia"));
+  store.set_value(
+      u"HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word\\Addins\\TrbZUZU06.Connect",
+      u"FriendlyName", Text(u"Trobisk ZA/NO Hiztegia"));
   store.set_value(u"HKEY_LOCAL_MACHINE\\A [b] c]", u"", Text(u"quote \" backslash \\ end"));
   store.set_value(u"HKEY_LOCAL_MACHINE\\A [b] c]", u"@", Text(u"a name that is not the default"));
   store.set_value(u"K", u"lines", Text(u"one\ntwo\r\nthree\tfour"));
@@ -40,8 +41,11 @@ TEST(RegistryFile, TextRoundTripsEveryValue) {
   std::string text = format_registry_text(store);
   EXPECT_EQ(parse_registry_text(text), store) << text;
   EXPECT_EQ(format_registry_text(parse_registry_text(text)), text);
-  EXPECT_THAT(text, HasSubstr("[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word\\Addins\\TrbZUZU06.Connect]\n"
-                              "\"FriendlyName\" = text \"Trobisk ZA/NO Hiztegia\"\n"));
+  EXPECT_THAT(
+      text,
+      HasSubstr(
+          "[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word\\Addins\\TrbZUZU06.Connect]\n"
+          "\"FriendlyName\" = text \"Trobisk ZA/NO Hiztegia\"\n"));
   EXPECT_THAT(text, HasSubstr("\"controls\" = text \"\\u0000\\u0001\\u001F\\u007F\"\n"));
 }
 
@@ -54,7 +58,8 @@ TEST(RegistryFile, ReadsCommentsBlankLinesCrLfAndRepeatedKeys) {
       "  \"LoadBehavior\"=number   3  \r\n"
       "[hkey_local_machine\\software\\microsoft\\office\\word\\addins\\trbzuzu06.connect]\r\n"
       "@=text\"\\u00D1\"\r\n");
-  const char16_t* key = u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word\\Addins\\TrbZUZU06.Connect";
+  const char16_t* key =
+      u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word\\Addins\\TrbZUZU06.Connect";
   EXPECT_EQ(store.number_value(key, u"LoadBehavior"), 3u);
   EXPECT_EQ(store.text_value(key, u""), u"Ñ");
 }
@@ -87,7 +92,8 @@ TEST(RegistryFile, DamagedTextGivesAClearError) {
       {head + "\"a\" text \"x\"\n", "line 3: expected \"=\""},
       {head + "a = text \"x\"\n", "line 3: expected a quoted text"},
       {head + "\"a\" = text x\n", "line 3: expected a quoted text"},
-      {head + "\"a\" = text \"\\uD800\"\n\"b\" = number 1\n\"A\" = number 2\n", "line 5: value \"A\" given twice"},
+      {head + "\"a\" = text \"\\uD800\"\n\"b\" = number 1\n\"A\" = number 2\n",
+       "line 5: value \"A\" given twice"},
       {head + "@ = number 1\n@ = number 2\n", "line 4: value @ given twice"},
       {head + "\"a\" = text \"\xC3\"\n", "line 3: not valid UTF-8"},
       {head + "\"\\uDC00\" = number 1\n", "line 3: value name"},
@@ -115,8 +121,8 @@ TEST(RegistryFile, EveryCutOfAGoodFileReadsOrFailsCleanly) {
 class RegistryFileOnDisk : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("zz_registry_test_" + std::to_string(getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("zz_registry_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
     path_ = (folder_ / "registry.txt").string();
   }
@@ -135,7 +141,8 @@ TEST_F(RegistryFileOnDisk, SavesLoadsAndReadsAMissingFileAsEmpty) {
   EXPECT_EQ(load_registry_file(path_), awkward_store());
   save_registry_file(RegistryStore(), path_);
   EXPECT_EQ(read_file(path_), "zz-registry 1\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);  // no temporary left
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}),
+            1);  // no temporary left
 }
 
 TEST_F(RegistryFileOnDisk, ErrorsNameTheFile) {
@@ -143,7 +150,8 @@ TEST_F(RegistryFileOnDisk, ErrorsNameTheFile) {
   EXPECT_THAT([&] { load_registry_file(path_); },
               testing::ThrowsMessage<RegistryError>(
                   "registry file '" + path_ + "': line 3: expected a number from 0 to 4294967295"));
-  EXPECT_THROW(save_registry_file(RegistryStore(), (folder_ / "no" / "such.txt").string()), RegistryError);
+  EXPECT_THROW(save_registry_file(RegistryStore(), (folder_ / "no" / "such.txt").string()),
+               RegistryError);
   EXPECT_THROW(load_registry_file(folder_.string()), RegistryError);  // a folder
 }
 

@@ -44,14 +44,17 @@ void check_key_path(std::u16string_view key) {
       key.find(u"\\\\") != std::u16string_view::npos) {
     throw RegistryError("key path " + quoted(key) + " has an empty key name");
   }
-  bool has_control = std::any_of(key.begin(), key.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; });
+  bool has_control =
+      std::any_of(key.begin(), key.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; });
   if (has_control || !surrogates_paired(key)) {
-    throw RegistryError("key path " + quoted(key) + " holds a control character or a broken surrogate");
+    throw RegistryError("key path " + quoted(key) +
+                        " holds a control character or a broken surrogate");
   }
 }
 
 void check_value_name(std::u16string_view name) {
-  if (!surrogates_paired(name)) throw RegistryError("value name " + quoted(name) + " holds a broken surrogate");
+  if (!surrogates_paired(name))
+    throw RegistryError("value name " + quoted(name) + " holds a broken surrogate");
 }
 
 void RegistryStore::create_key(std::u16string_view key) {

@@ -25,7 +25,8 @@ class LineCursor {
   char peek() const { return rest_.empty() ? '\0' : rest_.front(); }
 
   void skip_spaces() {
-    while (!rest_.empty() && (rest_.front() == ' ' || rest_.front() == '\t')) rest_.remove_prefix(1);
+    while (!rest_.empty() && (rest_.front() == ' ' || rest_.front() == '\t'))
+      rest_.remove_prefix(1);
   }
 
   // Consumes `word` when the line goes on with it.
@@ -47,7 +48,9 @@ class LineCursor {
     Text text;
     size_t plain_start = 0;
     size_t i = 0;
-    auto flush_plain = [&] { text += platform::from_utf8(rest_.substr(plain_start, i - plain_start)); };
+    auto flush_plain = [&] {
+      text += platform::from_utf8(rest_.substr(plain_start, i - plain_start));
+    };
     while (true) {
       if (i >= rest_.size()) fail("unterminated text");
       unsigned char c = static_cast<unsigned char>(rest_[i]);
@@ -62,13 +65,27 @@ class LineCursor {
       char escape = rest_[i + 1];
       i += 2;
       switch (escape) {
-        case '"': text += u'"'; break;
-        case '\\': text += u'\\'; break;
-        case 'n': text += u'\n'; break;
-        case 'r': text += u'\r'; break;
-        case 't': text += u'\t'; break;
-        case 'u': text += hex_unit(i); i += 4; break;
-        default: fail(std::string("unknown escape \\") + escape);
+        case '"':
+          text += u'"';
+          break;
+        case '\\':
+          text += u'\\';
+          break;
+        case 'n':
+          text += u'\n';
+          break;
+        case 'r':
+          text += u'\r';
+          break;
+        case 't':
+          text += u'\t';
+          break;
+        case 'u':
+          text += hex_unit(i);
+          i += 4;
+          break;
+        default:
+          fail(std::string("unknown escape \\") + escape);
       }
       plain_start = i;
     }
@@ -85,7 +102,8 @@ class LineCursor {
     if (digits == 0) fail("expected a number from 0 to 4294967295");
     uint32_t value = 0;
     auto [end, error] = std::from_chars(rest_.data(), rest_.data() + digits, value);
-    if (error != std::errc() || end != rest_.data() + digits) fail("number out of range (0 to 4294967295)");
+    if (error != std::errc() || end != rest_.data() + digits)
+      fail("number out of range (0 to 4294967295)");
     rest_.remove_prefix(digits);
     return value;
   }
@@ -125,7 +143,8 @@ void parse_value_line(LineCursor& cursor, const Text& key, RegistryStore& store)
   cursor.skip_spaces();
   if (!cursor.at_end()) cursor.fail("unexpected characters after the value");
   if (store.find_value(key, name) != nullptr) {
-    cursor.fail("value " + (name.empty() ? std::string("@") : "\"" + platform::to_utf8(name) + "\"") +
+    cursor.fail("value " +
+                (name.empty() ? std::string("@") : "\"" + platform::to_utf8(name) + "\"") +
                 " given twice in one key");
   }
   try {
@@ -138,7 +157,8 @@ void parse_value_line(LineCursor& cursor, const Text& key, RegistryStore& store)
 // Reads one key line and returns the key's path.
 Text parse_key_line(LineCursor& cursor, std::string_view line, RegistryStore& store) {
   size_t close = line.rfind(']');
-  if (close == std::string_view::npos || close + 1 != line.size()) cursor.fail("a key line must end in \"]\"");
+  if (close == std::string_view::npos || close + 1 != line.size())
+    cursor.fail("a key line must end in \"]\"");
   Text key = platform::from_utf8(line.substr(1, close - 1));
   try {
     store.create_key(key);
@@ -190,7 +210,8 @@ RegistryStore parse_registry_text(std::string_view bytes) {
     LineCursor cursor(line, ++number);
     if (!valid_utf8(line)) cursor.fail("not valid UTF-8");
     if (number == 1) {
-      if (line != kHeader) cursor.fail("not a registry file (the first line must be \"zz-registry 1\")");
+      if (line != kHeader)
+        cursor.fail("not a registry file (the first line must be \"zz-registry 1\")");
       continue;
     }
     cursor.skip_spaces();

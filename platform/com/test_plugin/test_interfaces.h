@@ -10,8 +10,10 @@
 
 namespace com_test {
 
-inline constexpr com::Guid kTypeLibraryId = com::make_guid("{0D3C7E22-5B1A-4C8E-9F5D-1E2A3B4C5D6E}");
-inline constexpr com::Guid kCalculatorClsid = com::make_guid("{7A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}");
+inline constexpr com::Guid kTypeLibraryId =
+    com::make_guid("{0D3C7E22-5B1A-4C8E-9F5D-1E2A3B4C5D6E}");
+inline constexpr com::Guid kCalculatorClsid =
+    com::make_guid("{7A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}");
 inline constexpr char16_t kCalculatorProgId[] = u"ZZComTest.Calculator";
 
 // The dual interface of the class Calculator, in slot order.
@@ -22,7 +24,7 @@ class ICalculator : public com::Dispatch {
 
   virtual int32_t Add(int32_t a, int32_t b) = 0;
   virtual platform::Text Greeting() = 0;  // read-only property
-  virtual void Fail() = 0;                 // raises 0x80041002 with source "Calculator.Fail"
+  virtual void Fail() = 0;                // raises 0x80041002 with source "Calculator.Fail"
 
  protected:
   ~ICalculator() = default;

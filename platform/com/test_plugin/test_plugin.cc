@@ -27,7 +27,8 @@ class Calculator final : public com::Object<ICalculator, com::AddinConnection> {
   int32_t Add(int32_t a, int32_t b) override { return a + b; }
   Text Greeting() override { return u"Kaixo"; }
   void Fail() override {
-    throw platform::RuntimeError(static_cast<int32_t>(0x80041002), u"Calculator.Fail", u"Add-In has terminated");
+    throw platform::RuntimeError(static_cast<int32_t>(0x80041002), u"Calculator.Fail",
+                                 u"Add-In has terminated");
   }
 
   void OnConnection(const com::Ptr<com::Unknown>& application, com::ConnectMode connect_mode,
@@ -50,22 +51,25 @@ class Calculator final : public com::Object<ICalculator, com::AddinConnection> {
   static Text number(int32_t value) { return platform::from_ansi(std::to_string(value)); }
   void note(const Text& event) { log_ += event + u"\n"; }
 
-
   com::Ptr<com::Unknown> application_;
   Text log_;
 };
 
 constexpr com::DispatchMember<Calculator> kMembers[] = {
-    {u"Add", 2, [](Calculator& self, std::span<const Variant> args) -> Variant {
+    {u"Add", 2,
+     [](Calculator& self, std::span<const Variant> args) -> Variant {
        return self.Add(args[0].as_int32(), args[1].as_int32());
      }},
-    {u"Greeting", 0, [](Calculator& self, std::span<const Variant>) -> Variant { return self.Greeting(); }},
-    {u"Fail", 0, [](Calculator& self, std::span<const Variant>) -> Variant {
+    {u"Greeting", 0,
+     [](Calculator& self, std::span<const Variant>) -> Variant { return self.Greeting(); }},
+    {u"Fail", 0,
+     [](Calculator& self, std::span<const Variant>) -> Variant {
        self.Fail();
        return Variant();
      }},
     {u"Log", 0, [](Calculator& self, std::span<const Variant>) -> Variant { return self.log(); }},
-    {u"Self", 0, [](Calculator& self, std::span<const Variant>) -> Variant {
+    {u"Self", 0,
+     [](Calculator& self, std::span<const Variant>) -> Variant {
        return com::Ptr<ICalculator>::share(&self);
      }},
 };
@@ -87,12 +91,14 @@ const com::Server& server() {
                        .description = u"Test Project",
                        .interfaces = {{u"ICalculator", ICalculator::kIid}}},
       .classes = {{u"Calculator", kCalculatorClsid, create_calculator}},
-      .entries = {{com::addin_list_key(u"HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word", kCalculatorProgId),
+      .entries = {{com::addin_list_key(u"HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word",
+                                       kCalculatorProgId),
                    {{com::kFriendlyNameValue, Text(u"Trobisk ZA/NO Hiztegia")},
                     {com::kDescriptionValue, Text(u"Trobisk ZA/NO Hiztegia")},
                     {com::kLoadBehaviorValue, uint32_t{16}},
                     {com::kCommandLineSafeValue, uint32_t{0}}}},
-                  {com::addin_list_key(u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word", kCalculatorProgId),
+                  {com::addin_list_key(u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word",
+                                       kCalculatorProgId),
                    {{com::kLoadBehaviorValue, uint32_t{com::kLoadAtStartup}}}}},
   };
   return table;
