@@ -20,8 +20,9 @@ inline constexpr std::u16string_view ProduktuIzenburua = u"Trobisk ZA/NO Hiztegi
 // writes it. Read by LemakLortu and HitzarenItzulpena.
 extern int32_t UnekoHizkuntza;
 
-// The add-in's folder, the folder of the add-in library file, without a final "\". Set by the
-// add-in when its library is loaded; every data file is found there by its fixed name.
+// The add-in's folder: the folder of the library file that holds the add-in's code, without a
+// final separator, found when the library is loaded. Every data file is found there by its
+// fixed name.
 extern platform::Text AddInKarpeta;
 
 // Returns the add-in folder followed by "\" and `file_name`.
