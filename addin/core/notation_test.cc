@@ -12,34 +12,36 @@ using platform::T;
 
 TEST(NotationTest, EncodesAndDecodesCapitalsAccentsAndEnye) {
   struct Case {
-    const char* plain;
-    const char* encoded;
+    std::u16string_view plain;
+    std::u16string_view encoded;
   } cases[] = {
-      {"\xD1" "and\xFA", "98and'u"},  // Ñandú
-      {"\xC1lava", "9'alava"},          // Álava
-      {"etxea", "etxea"},
-      {"\xE1\xE9\xED\xF3\xFA\xF1", "'a'e'i'o'u8"},
-      {"ABC", "9a9b9c"},
-      {"", ""},
+      {u"Ñandú", u"98and'u"},
+      {u"Álava", u"9'alava"},
+      {u"etxea", u"etxea"},
+      {u"áéíóúñ", u"'a'e'i'o'u8"},
+      {u"ABC", u"9a9b9c"},
+      {u"", u""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Kodetu(T(c.plain)), T(c.encoded)) << c.plain;
-    EXPECT_EQ(Deskodetu(T(c.encoded)), T(c.plain)) << c.encoded;
+    EXPECT_EQ(Kodetu(c.plain), c.encoded) << platform::to_ansi(c.plain);
+    EXPECT_EQ(Deskodetu(c.encoded), c.plain) << platform::to_ansi(c.encoded);
   }
 }
 
 TEST(NotationTest, DigitsAndApostrophesAreReadAsNotation) {
   struct Case {
-    const char* encoded;
-    const char* plain;
+    std::u16string_view encoded;
+    std::u16string_view plain;
   } cases[] = {
-      {"abc9", "abc"},          // a final 9 is dropped
-      {"a99b", "a9b"},          // the character after a 9 is not itself a marker
-      {"x8", "x\xF1"},           // a digit 8 is ñ
-      {"9'a", "\xC1"},           // accents first, then the capital
-      {"l'arbre", "l\xE1rbre"},
+      {u"abc9", u"abc"},        // a final 9 is dropped
+      {u"a99b", u"a9b"},        // the character after a 9 is not itself a marker
+      {u"x8", u"xñ"},           // a digit 8 is ñ
+      {u"9'a", u"Á"},           // accents first, then the capital
+      {u"l'arbre", u"lárbre"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Deskodetu(T(c.encoded)), T(c.plain)) << c.encoded;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Deskodetu(c.encoded), c.plain) << platform::to_ansi(c.encoded);
+  }
   EXPECT_EQ(Kodetu(T("a9'e8")), T("a9'e8"));  // no escape for the notation's own characters
 }
 
