@@ -1,6 +1,8 @@
 // The entry markup reader: nested cuts, one level of the markup at a time.
 #include "entry_markup.h"
 
+#include <initializer_list>
+
 #include "text_cuts.h"
 
 namespace addin {
@@ -8,41 +10,40 @@ namespace {
 
 using platform::Text;
 
-// One closing tag read off the front of a unit: the field before the tag, and the rest of the
-// unit up to the tag's second occurrence (empty when the tag is missing).
-struct Closed {
-  Text field;
-  Text rest;
+// A field of a unit and the tag that closes it.
+struct ClosedField {
+  std::u16string_view tag;
+  Text* field;
 };
 
-Closed close_field(std::u16string_view unit, std::u16string_view tag) {
-  std::vector<Text> pieces = cut_ignoring_case(unit, tag);
-  Closed closed;
-  if (pieces.size() > 0) closed.field = std::move(pieces[0]);
-  if (pieces.size() > 1) closed.rest = std::move(pieces[1]);
-  return closed;
+// Reads `fields` off the front of `unit`, each closed in turn by its tag, and returns the text
+// after the last tag. A tag is read once: its unit ends at its second occurrence. When a tag is
+// missing, its field takes the rest of the unit and the later fields are empty.
+Text read_closed_fields(std::u16string_view unit, std::initializer_list<ClosedField> fields) {
+  Text rest(unit);
+  for (const ClosedField& closed : fields) {
+    std::vector<Text> pieces = cut_ignoring_case(rest, closed.tag);
+    *closed.field = pieces.size() > 0 ? std::move(pieces[0]) : Text();
+    rest = pieces.size() > 1 ? std::move(pieces[1]) : Text();
+  }
+  return rest;
 }
 
 Block read_block(std::u16string_view block_text) {
   Block block;
-  Closed eo1 = close_field(block_text, u"<KM_EO1>");
-  block.km_eo1 = std::move(eo1.field);
-  Closed ms1 = close_field(eo1.rest, u"<KM_MS1>");
-  block.km_ms1 = std::move(ms1.field);
-
-  std::vector<Text> item_part = cut_ignoring_case(ms1.rest, u"<K>");
+  std::vector<Text> item_part = cut_ignoring_case(
+      read_closed_fields(block_text, {{u"<KM_EO1>", &block.km_eo1}, {u"<KM_MS1>", &block.km_ms1}}),
+      u"<K>");
+  // Every piece but the last is an item; the last holds the three closing fields.
   Text closing;
   if (!item_part.empty()) {
     closing = std::move(item_part.back());
     item_part.pop_back();
   }
   block.items = std::move(item_part);
-
-  Closed lat = close_field(closing, u"<LAT>");
-  block.lat = std::move(lat.field);
-  Closed eo2 = close_field(lat.rest, u"<KM_EO2>");
-  block.km_eo2 = std::move(eo2.field);
-  block.km_ms2 = close_field(eo2.rest, u"<KM_MS2>").field;
+  read_closed_fields(closing, {{u"<LAT>", &block.lat},
+                               {u"<KM_EO2>", &block.km_eo2},
+                               {u"<KM_MS2>", &block.km_ms2}});
   return block;
 }
 
@@ -55,8 +56,11 @@ std::vector<Sense> read_senses(std::u16string_view entry_text) {
     bool first = true;
     for (Text& piece : cut_ignoring_case(homographs[h], u"<A>")) {
       if (piece.empty()) continue;
-      Closed kat = close_field(piece, u"<KAT>");
-      senses.push_back(Sense{std::move(kat.field), std::move(kat.rest), static_cast<int>(h), first});
+      Sense sense;
+      sense.text = read_closed_fields(piece, {{u"<KAT>", &sense.label}});
+      sense.homograph = static_cast<int>(h);
+      sense.first_of_homograph = first;
+      senses.push_back(std::move(sense));
       first = false;
     }
   }
@@ -65,11 +69,9 @@ std::vector<Sense> read_senses(std::u16string_view entry_text) {
 
 SenseFields read_sense_fields(std::u16string_view sense_text) {
   SenseFields fields;
-  Closed aeo = close_field(sense_text, u"<AEO>");
-  fields.aeo = std::move(aeo.field);
-  Closed ams = close_field(aeo.rest, u"<AMS>");
-  fields.ams = std::move(ams.field);
-  for (const Text& block_text : cut_ignoring_case(ams.rest, u"<KM>")) {
+  const Text block_part =
+      read_closed_fields(sense_text, {{u"<AEO>", &fields.aeo}, {u"<AMS>", &fields.ams}});
+  for (const Text& block_text : cut_ignoring_case(block_part, u"<KM>")) {
     fields.blocks.push_back(read_block(block_text));
   }
   return fields;
