@@ -36,6 +36,7 @@ const std::map<Text, Text> kAnalyses = {
     {u"lan", u"IZE/lan,EDL/lan,EDL/9lan"},
     {u"ordua", u"IZE/ordu,EDL/ordua,EDL/9ordua"},
     {u"lan-ordua", u"IZE/lan-ordu,EDL/lan-ordua,EDL/9lan-ordua"},
+    {u"lan-lana", u"IZE/lan,EDL/lan-lana,EDL/9lan-lana"},
     {u"argia", u"IZE/argi,ADJ/argi,EDL/argia,EDL/9argia"},
     {u"joango", u"ADI/joan,EDL/joango,EDL/9joango"},
     {u"zera", u"IZE/zer,EDL/zera,EDL/9zera"},
@@ -184,6 +185,10 @@ TEST_F(LookupPopupTest, BuildsTheLemmaSubmenusOfTheWordAtTheCursor) {
        "  button \"hora\" group\n"
        "popup \"lan-ordu (iz.)\" tag=\"iz./lan-ordu\" group\n"
        "  button \"hora de trabajo\" group\n"},
+      {"the compound finds the submenu of the word again", u"lan-lana", 1069, 1, 1,
+       "popup \"lan (iz.)\" tag=\"iz./lan\" group\n"
+       "  button \"trabajo\" group\n"
+       "  button \"trabajo\" group\n"},
       {"a hyphen followed by a space", u"lan- ordua", 1069, 1, 1,
        "popup \"lan (iz.)\" tag=\"iz./lan\" group\n"
        "  button \"trabajo\" group\n"},
@@ -231,6 +236,16 @@ TEST_F(LookupPopupTest, LemmatizesTheCandidatesInOrder) {
   using Call = std::pair<Text, int32_t>;
   EXPECT_EQ(road_.lemmatized,
             (std::vector<Call>{{u"lan", 1069}, {u"lan-ordua", 1069}, {u"etxe zuria", 1069}}));
+}
+
+TEST_F(LookupPopupTest, TakesTheLanguageOfTheWordSelectedBeforeAParagraphMark) {
+  open(u"bai lan\rordua", 1069, 7, 7);
+  word_->ActiveDocument()->Range(7, 8)->SetLanguageID(1036);
+  popup_->CreateAddInCommandBarButtonPopup(Text(ProduktuIzenburua));
+  EXPECT_EQ(word_->Selection()->Start(), 4);
+  EXPECT_EQ(word_->Selection()->End(), 7);
+  EXPECT_EQ(UnekoHizkuntza, 1069);
+  EXPECT_EQ(road_.lemmatized, (std::vector<std::pair<Text, int32_t>>{{u"lan", 1069}}));
 }
 
 TEST_F(LookupPopupTest, KeepsTheSenseTextsOfEachSubmenuByTag) {
