@@ -51,7 +51,8 @@ bool run_with_error_policy(Step&& step, Policy&& policy) {
 class ResumeNext {
  public:
   // Runs `step`. For a step that returns nothing, returns whether it ran to its end; for one
-  // that returns a value, returns the value, or nothing when a RuntimeError ended the step.
+  // that returns a value (not a reference), returns the value, or nothing when a RuntimeError
+  // ended the step.
   template <class Step>
   auto run(Step&& step) {
     using Result = std::invoke_result_t<Step&&>;

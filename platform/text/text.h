@@ -34,7 +34,8 @@ Text to_upper(std::u16string_view text);
 // Returns `text` without its leading and trailing spaces (U+0020 only).
 Text trim(std::u16string_view text);
 
-// Convenience for literals: from_ansi of an ASCII or Windows-1252 byte string.
+// Convenience for literals: from_ansi of an ASCII or Windows-1252 byte string. Source files are
+// UTF-8, so a literal with letters beyond ASCII is written u"Ñandú", not T("Ñandú").
 inline Text T(std::string_view bytes) { return from_ansi(bytes); }
 
 }  // namespace platform
