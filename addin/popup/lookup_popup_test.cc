@@ -121,6 +121,9 @@ std::string dump(const CommandBarControls& controls, int depth = 0) {
   return lines;
 }
 
+constexpr char kLanTree[] =
+    "popup \"lan (iz.)\" tag=\"iz./lan\" group\n"
+    "  button \"trabajo\" group\n";
 constexpr char kNoTranslation[] = "button \"Ez du itzulpena aurkitu\" face=463 group\n";
 
 class LookupPopupTest : public ::testing::Test {
@@ -189,12 +192,8 @@ TEST_F(LookupPopupTest, BuildsTheLemmaSubmenusOfTheWordAtTheCursor) {
        "popup \"lan (iz.)\" tag=\"iz./lan\" group\n"
        "  button \"trabajo\" group\n"
        "  button \"trabajo\" group\n"},
-      {"a hyphen followed by a space", u"lan- ordua", 1069, 1, 1,
-       "popup \"lan (iz.)\" tag=\"iz./lan\" group\n"
-       "  button \"trabajo\" group\n"},
-      {"the cursor before a paragraph mark", u"bai lan\rordua", 1069, 7, 7,
-       "popup \"lan (iz.)\" tag=\"iz./lan\" group\n"
-       "  button \"trabajo\" group\n"},
+      {"a hyphen followed by a space", u"lan- ordua", 1069, 1, 1, kLanTree},
+      {"the cursor before a paragraph mark", u"bai lan\rordua", 1069, 7, 7, kLanTree},
       {"two sense labels give two submenus in entry order", u"argia", 1069, 0, 0,
        "popup \"argi (iz.)\" tag=\"iz./argi\" group\n"
        "  button \"luz\" group\n"
@@ -311,9 +310,7 @@ TEST_F(LookupPopupTest, AFailureOfTheSecondCandidateLeavesItWithoutAnalyses) {
   open(u"lan-ordua", 1069, 1, 1);
   road_.failing = {u"lan-ordua"};
   EXPECT_EQ(popup_->CreateAddInCommandBarButtonPopup(Text(ProduktuIzenburua)), bar_popup());
-  EXPECT_EQ(dump(*bar_popup()->Controls()),
-            "popup \"lan (iz.)\" tag=\"iz./lan\" group\n"
-            "  button \"trabajo\" group\n");
+  EXPECT_EQ(dump(*bar_popup()->Controls()), kLanTree);
 }
 
 TEST_F(LookupPopupTest, AMissingTargetPopupReachesTheCaller) {
@@ -327,9 +324,7 @@ TEST_F(LookupPopupTest, AMissingTargetPopupReachesTheCaller) {
 TEST_F(LookupPopupTest, EachEntryPointRefreshesItsOwnPopup) {
   open(u"lan", 1069, 0, 0);
   popup_->Menuko_Kontsulta_Eguneratu_ZUZU();
-  EXPECT_EQ(dump(*menu_popup()->Controls()),
-            "popup \"lan (iz.)\" tag=\"iz./lan\" group\n"
-            "  button \"trabajo\" group\n");
+  EXPECT_EQ(dump(*menu_popup()->Controls()), kLanTree);
   EXPECT_EQ(bar_popup()->Controls()->Count(), 0);
   word_->Selection()->SetRange(0, 3);
   popup_->Kontsulta_Eguneratu_ZUZU();
