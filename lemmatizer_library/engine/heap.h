@@ -33,7 +33,8 @@ struct HEAP {
   HEAP* next;                   // the next older heap of the process-wide list
 };
 
-// Returns a new heap with its first block, put at the head of the list of heaps.
+// Returns a new heap with its first block, put at the head of the list of heaps. Requires a
+// cell size and a number of cells per block above 0.
 // A name longer than HEAP_NAME_MAX_LEN is fatal ("INIT_HEAP"), as is a block that cannot be had.
 HEAP* INIT_HEAP(std::uint32_t cell_size, std::uint32_t cells_per_block, const char* name);
 

@@ -54,6 +54,9 @@ struct LABEL_TABLE {
   LABEL** entries;       // by id
 };
 
+// Makes the label table when it does not exist yet: a step of the start-up (startup.h).
+void MAKE_LABEL_TABLE();
+
 // The label table, or null before the start-up (INIT_GLOBALS, startup.h).
 LABEL_TABLE* label_table();
 
@@ -70,8 +73,9 @@ LabelId intern_atomic_label(const FatChar* name, const FatChar* package, std::in
 // intern_atomic_label of `name` widened, the default package, type symbol.
 LabelId INTERN_SYMBOL(const char* name);
 
-// Returns the id of the tuple label of `arity` atomic components, made when absent. A tuple
-// component is fatal ("Tuple as a tuple constituent").
+// Returns the id of the tuple label of `arity` atomic components, made when absent. Requires
+// an arity of 2 to 32767. A tuple component ("Tuple as a tuple constituent") and an id of no
+// label ("Bad label id") are fatal.
 LabelId INTERN_TUPLE_LABLE(const LabelId* ids, std::int32_t arity);
 
 // Returns the id of the pair label (upper, lower), made when absent; a tuple label even when

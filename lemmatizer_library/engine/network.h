@@ -41,6 +41,11 @@ constexpr std::uint16_t kStateFinal = 1u << 1;
 constexpr std::uint16_t kStateDeterministic = 1u << 2;  // no two arcs of one label, no EPSILON
 constexpr std::uint16_t kStateVectorized = 1u << 3;     // never set by this library
 
+// How a network holds its arcs. Set by MAKE_NETWORK (state cells), set_arc_block and
+// NTT_attach_table / NTT_detach_table; freeing goes by it rather than by the flags, which come
+// from the file before the arcs are read.
+enum ArcStorage : std::uint8_t { kStateCells, kArcBlock, kTransitionTable };
+
 struct STATE {
   std::uint16_t flags;
   ARC* arcs;    // first arc, in the order added
@@ -77,6 +82,7 @@ struct NETWORK {
   std::int32_t state_count;
   std::int32_t arc_count;
   std::int32_t block_length;  // compacted: bytes of the arc block
+  ArcStorage arc_storage;
 };
 
 // A new network: all flags 0, arity 1, everything else none or 0 ("MAKE_NETWORK").
@@ -98,6 +104,12 @@ STATE* make_state(ARC* arcs, NETWORK* network);
 ARC* ARC_ALLOC(LabelId label, STATE* destination);
 ARC* make_arc(LabelId label, STATE* destination, NETWORK* network);
 
+// Makes `block` (`length` bytes from the engine's allocator, taken over by the network) the
+// network's arc block, with the start state at `start_offset`: sets `states`, `start`,
+// `block_length` and the arc storage. Requires 0 <= start_offset <= length.
+void set_arc_block(NETWORK* network, std::uint8_t* block, std::int32_t length,
+                   std::int32_t start_offset);
+
 // Appends `arc` to the arcs of `state`, raising the network's arity to the label's and
 // clearing the deterministic bits (state; network with minimized) that an EPSILON label or a
 // repeated label disproves; an EPSILON label also clears the network's epsilon_free bit.
@@ -108,12 +120,16 @@ void add_arc(ARC* arc, STATE* state, NETWORK* network);
 // unspecified" ("SIGMA").
 ALPHABET* SIGMA(NETWORK* network);
 
+// Gives every arc and state of the network's state list back to "Arcs" and "States"; the
+// network keeps no states and no start state.
+void free_states_and_arcs(NETWORK* network);
+
 // Gives back the network cell with its alphabets, properties, parse tries and range maps.
 // States, arcs, the arc block, `arc_labels` and a transition table are not touched.
 void free_net_cell(NETWORK* network);
 
-// Gives back a whole network: its transition table, or its arc block and `arc_labels`
-// (compacted), or every arc and state (standard); then free_net_cell. Null is ignored.
+// Gives back a whole network by its arc storage: its transition table, or its arc block and
+// `arc_labels`, or every arc and state; then free_net_cell. Null is ignored.
 void free_network(NETWORK* network);
 
 }  // namespace fst

@@ -30,8 +30,9 @@ NETWORK* nv_extract(NV* vector, std::int32_t position);
 // Gives back the slots and the record; the networks stay. Null is ignored.
 void free_nv(NV* vector);
 
-// The label vector buffer: a count and the ids 1 to count, grown 256 values at a time, never
-// freed. INIT_LAB_VECTOR empties it (making it at the first use); ADD_LABEL_VECTOR appends.
+// The label vector buffer: the ids collected since INIT_LAB_VECTOR, grown 256 values at a time,
+// never freed. INIT_LAB_VECTOR empties it (making it at the first use, so it requires a call
+// before ADD_LABEL_VECTOR); ADD_LABEL_VECTOR appends.
 void INIT_LAB_VECTOR();
 void ADD_LABEL_VECTOR(LabelId id);
 // The count (0 before any use) and the ids (null before any use).

@@ -18,6 +18,9 @@ namespace fst {
 // Runs the start-up sequence the first time; every later call does nothing.
 void INIT_GLOBALS();
 
+// Enters `string` in the keyword table as both key and value.
+void ENTER_KEYWORD(FatChar* string);
+
 // The special labels, -1 until the start-up has run; then 0 to 6 in this order.
 extern LabelId EPSILON;          // "**EPSILON**", the empty symbol
 extern LabelId OTHER;            // "**OTHER**", any symbol outside a network's alphabet
