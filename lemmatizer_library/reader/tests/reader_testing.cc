@@ -9,6 +9,7 @@
 #include "engine/release.h"
 #include "engine/startup.h"
 #include "engine/testing/diagnostics_capture.h"
+#include "object_writer.h"
 #include "reader/network_reader.h"
 
 namespace fst::testing {
@@ -55,6 +56,33 @@ network_writer::Network network_of(const std::vector<std::u16string>& atoms, std
   network.alphabet.arity = arity;
   network.alphabet.labels = std::move(labels);
   return network;
+}
+
+Bytes raw_record(int64_t state_count, int64_t arc_count, uint32_t flags, const network_writer::Network& description,
+                 const Bytes& arcs, int64_t byte_count_delta) {
+  Bytes record;
+  network_writer::put_number(record, state_count);
+  network_writer::put_number(record, arc_count);
+  network_writer::put_number(record, flags);
+  network_writer::write_properties(record, description.properties);
+  network_writer::write_alphabet(record, description.alphabet);
+  record.insert(record.end(), arcs.begin(), arcs.end());
+  // The byte count counts its own bytes too.
+  auto total = static_cast<int64_t>(record.size()) + 1;
+  while (static_cast<int64_t>(record.size() + network_writer::number_length(total)) != total) ++total;
+  network_writer::put_number(record, total + byte_count_delta);
+  return record;
+}
+
+Bytes file_of_records(const std::vector<Bytes>& records) {
+  Bytes body;
+  for (const Bytes& record : records) body.insert(body.end(), record.begin(), record.end());
+  network_writer::Header header;
+  Bytes probe = network_writer::header_bytes(header, 1, static_cast<uint32_t>(records.size()));
+  Bytes file = network_writer::header_bytes(header, static_cast<uint32_t>(probe.size() + body.size()),
+                                            static_cast<uint32_t>(records.size()));
+  file.insert(file.end(), body.begin(), body.end());
+  return file;
 }
 
 std::string fatal_line(const std::string& message, const std::string& routine, int number) {
