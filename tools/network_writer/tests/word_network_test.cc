@@ -35,13 +35,14 @@ TEST(WordList, ReadsFormsAndAnalyses) {
 
 TEST(WordList, RefusesMalformedLinesNamingThem) {
   const struct {
-    const char* text;
+    std::string_view text;
     const char* message;
   } cases[] = {
       {"a\tA\nb\n", "word list line 2: no TAB between form and analysis"},
       {"a\tA\tB\n", "word list line 1: more than one TAB"},
       {"\tA\n", "word list line 1: empty form"},
       {"a\tA\n\nb\t\r\n", "word list line 3: empty analysis"},
+      {std::string_view("a\0\tA", 4), "word list line 1: a 0 byte"},
   };
   for (const auto& c : cases) {
     try {
