@@ -21,7 +21,11 @@ constexpr char kUsage[] =
     "  LIST holds lines of a surface form, a TAB and one analysis; FILE gets one network\n"
     "  whose lower side is the form and upper side the analysis. --compacted writes a\n"
     "  compacted arc block (block type 0 unless --block-type says otherwise); --date is in\n"
-    "  seconds since 1970 (default: now).\n";
+    "  seconds since 1970 (default: now), after 1 March 1990, which the reader refuses.\n";
+
+// 2 March 1990 00:00:00 universal time: the reader refuses 1 March 1990 00:00:00 local time
+// and earlier, so a day's margin covers every time zone.
+constexpr int64_t kEarliestDate = 636336000;
 
 struct Options {
   std::string words;
@@ -62,7 +66,7 @@ std::optional<Options> parse_options(int argc, char** argv) {
     } else if (arg == "--date") {
       char* end = nullptr;
       options.date = std::strtoll(argv[++i], &end, 10);
-      if (*end != '\0') return std::nullopt;
+      if (*end != '\0' || options.date < kEarliestDate) return std::nullopt;
     } else {
       return std::nullopt;
     }

@@ -1,0 +1,27 @@
+// Small networks shared by the writer's tests.
+#ifndef ZZ_TOOLS_NETWORK_WRITER_TESTS_FIXTURES_H_
+#define ZZ_TOOLS_NETWORK_WRITER_TESTS_FIXTURES_H_
+
+#include "network_description.h"
+
+namespace network_writer {
+
+// Atoms a, b, c (symbols of "KEYWORD", atom indexes 2 to 4) and the labels a, b, c (label
+// indexes 0 to 2). State 0 --a--> 1 (has arcs), 1 --b--> 2 (final, no arcs), 0 --c--> 0.
+// Its arcs show the three destination forms: a new state with arcs, a new state without
+// arcs, a state already numbered.
+inline Network three_state_network() {
+  Network network;
+  network.flags = stored_flag::kEpsilonFree;
+  network.alphabet.atoms = make_symbol_sequence(u"KEYWORD", {u"a", u"b", u"c"});
+  network.alphabet.labels = {{2}, {3}, {4}};
+  network.states.resize(3);
+  network.states[0].arcs = {{0, 1}, {2, 0}};
+  network.states[1].arcs = {{1, 2}};
+  network.states[2].final = true;
+  return network;
+}
+
+}  // namespace network_writer
+
+#endif  // ZZ_TOOLS_NETWORK_WRITER_TESTS_FIXTURES_H_
