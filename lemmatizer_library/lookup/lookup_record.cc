@@ -11,6 +11,7 @@
 #include "lookup/parse_trie_builder.h"
 #include "lookup/parse_word.h"
 #include "lookup/range_map.h"
+#include "reader/network_reader.h"
 
 namespace fst {
 namespace {
@@ -91,6 +92,18 @@ LOOKUP_RECORD* BUILD_LOOKUP_RECORD(NV* networks) {
     give_back(networks);
     throw;
   }
+}
+
+LOOKUP_RECORD* MAKE_LOOKUP_RECORD(std::FILE* file) {
+  NV* networks = nullptr;
+  try {
+    networks = READ_NETWORK_FILE(file);
+  } catch (...) {
+    std::fclose(file);
+    throw;
+  }
+  std::fclose(file);
+  return BUILD_LOOKUP_RECORD(networks);
 }
 
 LabelId* PARSE_LOWER_WORD(const LOOKUP_RECORD* record, const char* word) {
