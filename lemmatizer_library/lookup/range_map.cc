@@ -23,6 +23,7 @@ bool is_vectorized(const NETWORK* network) {
 }
 
 void GET_RANGE_MAP(NETWORK* network, Side side) {
+  MAKE_LOOKUP_TABLES();
   const ALPHABET* labels = network->labels != nullptr ? BINARY_TO_LABEL(network->labels) : nullptr;
   const std::int32_t count = labels != nullptr ? labels->len : 0;
   std::int32_t length = OTHER + 1;

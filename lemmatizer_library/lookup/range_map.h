@@ -16,8 +16,8 @@ bool is_vectorized(const NETWORK* network);
 // `upper_range_map`, with its length in `range_map_length`: one entry per id up to the highest
 // label id (and at least up to OTHER); the entry of each symbol holds the labels whose side it
 // is, in the order of `labels`, and OTHER always has an entry (itself alone when no label
-// names it). Requires the side tables to cover the labels. Out of memory is fatal
-// ("GET_RANGE_MAP", "SET_RANGE").
+// names it). Extends the side tables first. Out of memory is fatal ("GET_RANGE_MAP",
+// "SET_RANGE").
 void GET_RANGE_MAP(NETWORK* network, Side side);
 
 }  // namespace fst
