@@ -5,9 +5,10 @@
 #include "engine/memory.h"
 
 namespace fst {
-namespace {
 
-SideTables tables = {nullptr, nullptr, 0};
+SideTables lookup_side_tables = {nullptr, nullptr, 0};
+
+namespace {
 
 LabelId* grown(LabelId* items, std::int32_t count) {
   void* block = reallocate(items, sizeof(LabelId) * static_cast<std::size_t>(count));
@@ -19,18 +20,16 @@ LabelId* grown(LabelId* items, std::int32_t count) {
 
 void MAKE_LOOKUP_TABLES() {
   const std::int32_t count = label_count();
-  if (count <= tables.count) return;
+  if (count <= lookup_side_tables.count) return;
   // Each array is kept as soon as it has grown, so a failure on the second leaves both valid
   // for the labels already covered.
-  tables.upper_of = grown(tables.upper_of, count);
-  tables.lower_of = grown(tables.lower_of, count);
-  for (std::int32_t id = tables.count; id < count; ++id) {
-    tables.upper_of[id] = LABEL_UPPER_ID(static_cast<LabelId>(id));
-    tables.lower_of[id] = LABEL_LOWER_ID(static_cast<LabelId>(id));
+  lookup_side_tables.upper_of = grown(lookup_side_tables.upper_of, count);
+  lookup_side_tables.lower_of = grown(lookup_side_tables.lower_of, count);
+  for (std::int32_t id = lookup_side_tables.count; id < count; ++id) {
+    lookup_side_tables.upper_of[id] = LABEL_UPPER_ID(static_cast<LabelId>(id));
+    lookup_side_tables.lower_of[id] = LABEL_LOWER_ID(static_cast<LabelId>(id));
   }
-  tables.count = count;
+  lookup_side_tables.count = count;
 }
-
-const SideTables& side_tables() { return tables; }
 
 }  // namespace fst

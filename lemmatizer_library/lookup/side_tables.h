@@ -19,8 +19,9 @@ struct SideTables {
 // extended, and live for the process. Out of memory is fatal ("MAKE_LOOKUP_TABLES").
 void MAKE_LOOKUP_TABLES();
 
-// The tables as last extended.
-const SideTables& side_tables();
+// The tables as last extended. Read inline by the walks, once per arc.
+extern SideTables lookup_side_tables;
+inline const SideTables& side_tables() { return lookup_side_tables; }
 
 // The sides of `id`. Require an id covered by the last MAKE_LOOKUP_TABLES.
 inline LabelId upper_of(LabelId id) { return side_tables().upper_of[id]; }
