@@ -3,7 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
+#include <memory>
 
 #include "automation_string.h"
 #include "engine/diagnostics.h"
@@ -29,16 +29,13 @@ bool valid_slot(std::int32_t slot) { return slot >= 1 && slot <= kSlotCount; }
 
 std::int32_t LOAD_NETWORK_FILE(const char* path, std::int32_t slot) {
   if (path == nullptr) return 0;
-  std::FILE* file = std::fopen(platform::native_path(path).c_str(), "rb");
-  if (file == nullptr) return 0;
-  if (!valid_slot(slot)) {
-    std::fclose(file);
-    return 0;
-  }
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+      std::fopen(platform::native_path(path).c_str(), "rb"), std::fclose);
+  if (file == nullptr || !valid_slot(slot)) return 0;
   if (slots[slot] != nullptr) RELEASE_ALL();
-  if (loaded_count == 0) INIT_LOOKUP();  // every slot is empty: a fresh start
   try {
-    slots[slot] = MAKE_LOOKUP_RECORD(file);
+    if (loaded_count == 0) INIT_LOOKUP();  // every slot is empty: a fresh start
+    slots[slot] = MAKE_LOOKUP_RECORD(file.release());
   } catch (const FatalError&) {
     slots[slot] = nullptr;
   }
