@@ -93,6 +93,19 @@ TEST_F(WalkCompactedTest, EveryLayoutGivesTheResultsOfTheSameNetworkInCells) {
   }
 }
 
+TEST_F(WalkCompactedTest, ALookupAllocatesNothing) {
+  const NetSpec spec = sample_spec(true);
+  for (NETWORK* network : {make_standard(spec), make_compacted(spec, {})}) {
+    const LOOKUP_RECORD* record = load(network);
+    const Texts expected = lookup(record, "w39s");
+    ASSERT_FALSE(expected.empty());
+    AllocationFailure no_allocation(0);
+    EXPECT_EQ(lookup(record, "w39s"), expected);
+    EXPECT_EQ(lookup(record, "ca*t"), lookup(record, "ca*t"));
+    EXPECT_EQ(no_allocation.granted(), 0);
+  }
+}
+
 TEST_F(WalkCompactedTest, TheEmptyWordIsAcceptedByAFinalStart) {
   NetSpec spec;
   spec.final[0] = true;
@@ -173,7 +186,7 @@ TEST_F(WalkCompactedTest, DamagedBlocksAreWalkedWithinTheirBounds) {
       const std::uint16_t flags = layout.names_matter ? kNetNamesMatter : 0;
       const LOOKUP_RECORD* record =
           load(make_compacted_from_bytes(bytes, arc_labels, 1 + layout.padding, flags));
-      for (const char* word : {"cat", "abbc", "", "&", "ab*"}) lookup(record, word);
+      for (const char* word : {"cat", "abbc", "", "&", "ca*t"}) lookup(record, word);
     }
     capture.clear();
   }

@@ -196,6 +196,11 @@ TEST_F(LemmatizerLibrariesTest, FilesThatCannotBeLookedUpAreRefusedOrAnswerNotFo
   EXPECT_EQ(spanish().load(write("c.fst", kSpanish, 'c')), 0);  // word-coded: addresses
   EXPECT_EQ(spanish().lemma("gatos"), kNotFound);
   EXPECT_EQ(spanish().load(save("empty.fst", {})), 0);
+  network_writer::Network tabular = network_writer::compile_word_network(kSpanish);
+  tabular.table = network_writer::TransitionTable{};
+  network_writer::NetworkFile file;
+  file.networks.push_back(tabular);
+  EXPECT_EQ(spanish().load(save("tabular.fst", network_writer::write_network_file(file))), 0);
   EXPECT_EQ(spanish().load(save("junk.fst", {0, 0, 0, 9, 8, 1, 0})), 0);
 
   // Block types the walk does not support load, and their lookups find nothing.
