@@ -53,52 +53,45 @@ long stack_bytes(const STACK* stack) {
   return (stack->segment_number + 1L) * segment_bytes;
 }
 
-// Writes the heaps table; returns the bytes of all heaps.
-long write_heaps_table() {
-  if (first_heap() == nullptr) return 0;
+// Writes one table of the report for the list starting at `first` (heaps or stacks, each with
+// a `name` and a `next`): the heading, one line per record written by `write_line`, which
+// returns the record's bytes, a rule of `rule_length` "=" and the total. The names stand
+// right-aligned in their column; heading, rule and total are indented as the longest name.
+// Returns the bytes of all records; writes nothing for an empty list.
+template <typename Record, typename WriteLine>
+long write_table(const Record* first, const char* heading, int rule_length, WriteLine write_line) {
+  if (first == nullptr) return 0;
   long indent = kNameColumn;
-  for (const HEAP* heap = first_heap(); heap != nullptr; heap = heap->next) {
-    if (name_indent(heap->name) < indent) indent = name_indent(heap->name);
+  for (const Record* record = first; record != nullptr; record = record->next) {
+    if (name_indent(record->name) < indent) indent = name_indent(record->name);
   }
   write_spaces(indent);
-  io_print(stderr, "* Heaps *\n");
+  io_print(stderr, "%s", heading);
   long total = 0;
-  for (const HEAP* heap = first_heap(); heap != nullptr; heap = heap->next) {
-    long bytes = heap_bytes(heap);
-    total += bytes;
-    write_spaces(name_indent(heap->name));
-    io_print(stderr, "%s: %4ld bytes, %7ld in use, %7ld total (%ldK)\n", heap->name,
-             static_cast<long>(heap->cell_size), cells_in_use(heap),
-             block_count(heap) * static_cast<long>(heap->cells_per_block), bytes / 1024);
+  for (const Record* record = first; record != nullptr; record = record->next) {
+    write_spaces(name_indent(record->name));
+    total += write_line(record);
   }
-  write_rule(indent, 70);
+  write_rule(indent, rule_length);
   write_spaces(indent);
   io_print(stderr, "Total: %ld Kbytes.\n", total / 1024);
   return total;
 }
 
-// Writes the stacks table; returns the bytes of all stacks.
-long write_stacks_table() {
-  if (first_stack() == nullptr) return 0;
-  long indent = kNameColumn;
-  for (const STACK* stack = first_stack(); stack != nullptr; stack = stack->next) {
-    if (name_indent(stack->name) < indent) indent = name_indent(stack->name);
-  }
-  write_spaces(indent);
-  io_print(stderr, "* Stacks *\n");
-  long total = 0;
-  for (const STACK* stack = first_stack(); stack != nullptr; stack = stack->next) {
-    long bytes = stack_bytes(stack);
-    total += bytes;
-    write_spaces(name_indent(stack->name));
-    io_print(stderr, "%s: %5ld max depth, %5ld depth, %5ld bytes (%ldK)\n", stack->name,
-             static_cast<long>(stack->max_depth), static_cast<long>(stack->depth), bytes,
-             bytes / 1024);
-  }
-  write_rule(indent, 64);
-  write_spaces(indent);
-  io_print(stderr, "Total: %ld Kbytes.\n", total / 1024);
-  return total;
+long write_heap_line(const HEAP* heap) {
+  long bytes = heap_bytes(heap);
+  io_print(stderr, "%s: %4ld bytes, %7ld in use, %7ld total (%ldK)\n", heap->name,
+           static_cast<long>(heap->cell_size), cells_in_use(heap),
+           block_count(heap) * static_cast<long>(heap->cells_per_block), bytes / 1024);
+  return bytes;
+}
+
+long write_stack_line(const STACK* stack) {
+  long bytes = stack_bytes(stack);
+  io_print(stderr, "%s: %5ld max depth, %5ld depth, %5ld bytes (%ldK)\n", stack->name,
+           static_cast<long>(stack->max_depth), static_cast<long>(stack->depth), bytes,
+           bytes / 1024);
+  return bytes;
 }
 
 }  // namespace
@@ -106,9 +99,9 @@ long write_stacks_table() {
 void report_not_enough_memory() {
   io_print(stderr, "*** ERROR: Not enough memory. Cannot continue.\n");
   io_print(stderr, "    This is the situation:\n");
-  long total = write_stacks_table();
+  long total = write_table(first_stack(), "* Stacks *\n", 64, write_stack_line);
   io_print(stderr, " ");
-  total += write_heaps_table();
+  total += write_table(first_heap(), "* Heaps *\n", 70, write_heap_line);
   io_print(stderr, "Total %ld bytes in use.\n", total);
 }
 

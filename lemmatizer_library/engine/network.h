@@ -61,7 +61,8 @@ struct ARC {
 struct NETWORK {
   std::uint16_t flags;
   std::int16_t arity;             // 1 at creation; raised by add_arc
-  std::int16_t range_map_length;  // entries of the range maps
+  // Entries of the range maps. 32 bits wide: a map over every id 0 to 32767 has 32768.
+  std::int32_t range_map_length;
   RANGE_ENTRY* lower_range_map;
   RANGE_ENTRY* upper_range_map;
   ALPHABET* labels;      // label list of the file's labels, EPSILON removed

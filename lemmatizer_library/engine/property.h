@@ -1,6 +1,7 @@
 // Network properties and their typed values (objects, sequences, symbols, byte blocks), and
 // the freeing of all of them. Every record here comes from the engine's allocator (memory.h):
-// readers allocate with it and these routines give back.
+// readers allocate with it and these routines give back. Item arrays are expected zero-filled
+// when made (allocate_zeroed), so that a value abandoned half read can be freed as it stands.
 #ifndef ZZ_LEMMATIZER_ENGINE_PROPERTY_H_
 #define ZZ_LEMMATIZER_ENGINE_PROPERTY_H_
 

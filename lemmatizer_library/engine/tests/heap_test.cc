@@ -11,6 +11,7 @@
 namespace fst {
 namespace {
 
+using testing::AllocationFailure;
 using testing::DiagnosticsCapture;
 
 TEST(HeapTest, NameOf23CharactersIsAcceptedAnd24IsFatal) {
@@ -84,6 +85,17 @@ TEST(HeapTest, MisuseIsFatal) {
             "** ERROR: can't allocate from null heap in 'cell_alloc' (0) **\n"
             "** ERROR: cell_size must be larger than a pointer in 'free_cell' (4) **\n");
   reset_heap(nullptr);  // ignored
+}
+
+TEST(HeapTest, ABlockThatCannotBeHadIsFatalAndKeepsNoHeap) {
+  HEAP* before = first_heap();
+  DiagnosticsCapture capture;
+  {
+    AllocationFailure only_the_record(1);
+    EXPECT_THROW(INIT_HEAP(16, 4, "no room"), FatalError);
+  }
+  EXPECT_EQ(capture.errors(), "** ERROR: couldn't allocate memory for cells in 'INIT_HEAP' (0) **\n");
+  EXPECT_EQ(first_heap(), before);
 }
 
 }  // namespace
