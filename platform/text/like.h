@@ -5,8 +5,9 @@
 //   #        any one digit 0-9
 //   [list]   any one character in the list; a range is written low-high ("[a-z]")
 //   [!list]  any one character not in the list
-// Any other pattern character matches itself; "[[]", "[?]", "[*]" and "[#]" match the bracketed
-// character literally.
+// In a list a hyphen at the start or the end stands for itself; "[]" matches the empty run and
+// "[!]" any one character. Any other pattern character matches itself; "[[]", "[?]", "[*]" and
+// "[#]" match the bracketed character literally, and "]" outside a list matches itself.
 #ifndef ZZ_PLATFORM_LIKE_H_
 #define ZZ_PLATFORM_LIKE_H_
 
@@ -14,8 +15,9 @@
 
 namespace platform {
 
-// Returns whether the whole of `text` matches the whole of `pattern`. A pattern with an
-// unclosed "[" matches nothing.
+// Returns whether the whole of `text` matches the whole of `pattern`. A malformed pattern (an
+// unclosed "[", or a range that runs downwards such as "[z-a]") matches nothing. Runs in at
+// most (text length) x (pattern length) steps.
 bool like(std::u16string_view text, std::u16string_view pattern);
 
 }  // namespace platform

@@ -1,0 +1,52 @@
+// The current message-box sink and the printing sink.
+#include "message_box.h"
+
+#include <string>
+
+namespace platform {
+namespace {
+
+PrintingMessageBoxSink& standard_output_sink() {
+  static PrintingMessageBoxSink sink(stdout);
+  return sink;
+}
+
+MessageBoxSink*& current_sink() {
+  static MessageBoxSink* sink = &standard_output_sink();
+  return sink;
+}
+
+const char* icon_name(MessageBoxIcon icon) {
+  switch (icon) {
+    case MessageBoxIcon::kNone:
+      return "";
+    case MessageBoxIcon::kCritical:
+      return " (critical)";
+    case MessageBoxIcon::kQuestion:
+      return " (question)";
+    case MessageBoxIcon::kExclamation:
+      return " (exclamation)";
+    case MessageBoxIcon::kInformation:
+      return " (information)";
+  }
+  return "";
+}
+
+}  // namespace
+
+void show_message_box(const MessageBox& box) { current_sink()->show(box); }
+
+MessageBoxSink* set_message_box_sink(MessageBoxSink* sink) {
+  MessageBoxSink* previous = current_sink();
+  current_sink() = sink != nullptr ? sink : &standard_output_sink();
+  return previous;
+}
+
+void PrintingMessageBoxSink::show(const MessageBox& box) {
+  std::string caption = to_utf8(box.caption);
+  std::string text = to_utf8(box.text);
+  std::fprintf(stream_, "[%s]%s <OK>\n%s\n", caption.c_str(), icon_name(box.icon), text.c_str());
+  std::fflush(stream_);
+}
+
+}  // namespace platform
