@@ -16,7 +16,8 @@ struct WordEntry {
 };
 
 // Returns the entries of `text` in their order. Raises WriteError naming the line when a
-// line has no TAB or more than one, or an empty form or analysis.
+// line has no TAB or more than one, an empty form or analysis, or a 0 byte (a lookup's
+// word cannot hold one).
 std::vector<WordEntry> parse_word_list(std::string_view text);
 
 // Returns the entries of the file at `path`; raises WriteError when it cannot be read.

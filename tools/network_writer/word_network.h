@@ -3,8 +3,9 @@
 // position by position; where one is shorter its side is EPSILON (a pair whose sides are
 // equal is the atom itself). The paths are merged into a trie and equal subtrees are shared,
 // so the network is deterministic over its labels and acyclic. The arcs of a state keep the
-// order in which the entries first used them, so the analyses of a form come out of a lookup
-// in the order of the list. Repeated entries give one path.
+// order in which the entries first used them, and a lookup delivers its results in arc
+// order: the analyses of a form come in list order unless an entry of another form made a
+// shared arc first. Repeated entries give one path.
 #ifndef ZZ_TOOLS_NETWORK_WRITER_WORD_NETWORK_H_
 #define ZZ_TOOLS_NETWORK_WRITER_WORD_NETWORK_H_
 

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "block_decoder.h"
+
 namespace network_writer {
 namespace {
 
@@ -104,24 +106,6 @@ TEST(BlockFields, LabelFieldAndSevenBitNumbers) {
   put_block_number(out, 5, 3);
   EXPECT_THAT(out, ElementsAreArray(Bytes{0x7F, 0x81, 0x00, 0x80, 0x80, 0x05}));
   EXPECT_THROW(put_block_number(out, 128, 1), WriteError);
-}
-
-// The value of a fixed-width destination as the walk of compacted networks reads it.
-uint32_t read_destination(const Bytes& block, size_t offset, int width) {
-  const uint32_t b0 = block[offset];
-  const uint32_t b1 = width > 1 ? block[offset + 1] : 0;
-  const uint32_t b2 = width > 2 ? block[offset + 2] : 0;
-  const uint32_t b3 = width > 3 ? block[offset + 3] : 0;
-  const bool odd = offset % 2 == 1;
-  switch (width) {
-    case 1: return b0;
-    case 2: return odd ? b0 * 256 + b1 : b1 * 256 + b0;
-    case 3: return odd ? b0 * 65536 + b2 * 256 + b1 : b1 * 65536 + b0 * 256 + b2;
-    default:
-      if (odd) return b0 << 24 | b2 << 16 | b1 << 8 | b3;
-      if (offset % 4 == 2) return b1 << 24 | b0 << 16 | b3 << 8 | b2;
-      return b3 << 24 | b2 << 16 | b1 << 8 | b0;
-  }
 }
 
 TEST(FixedDestination, ByteOrderFollowsTheFieldsOffset) {
