@@ -101,7 +101,8 @@ void put_word_coded_arc(Bytes& block, int64_t label_index, bool final, bool last
                      " does not fit a word-coded arc");
   }
   if (destination > UINT32_MAX) throw WriteError("arc block too large");
-  const uint16_t word = static_cast<uint16_t>((label_index << 2) | (last ? 2 : 0) | (final ? 1 : 0));
+  const uint16_t word =
+      static_cast<uint16_t>((label_index << 2) | (last ? 2 : 0) | (final ? 1 : 0));
   block.push_back(static_cast<uint8_t>(word & 0xFF));
   block.push_back(static_cast<uint8_t>(word >> 8));
   const uint32_t value = static_cast<uint32_t>(destination);

@@ -1,6 +1,6 @@
 // The network_writer command: compiles a word list into a network file for the lemmatizers.
 //
-//   network_writer --words LIST --out FILE [--compacted [--block-type 0|1|2|3|4|c]]
+//   network_writer --words LIST --out FILE [--compacted [--block-type 0|1|2|3|4]]
 //                  [--names-matter] [--date SECONDS] [--copyright TEXT]
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +16,12 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: network_writer --words LIST --out FILE [--compacted [--block-type 0|1|2|3|4|c]]\n"
+    "usage: network_writer --words LIST --out FILE [--compacted [--block-type 0|1|2|3|4]]\n"
     "                      [--names-matter] [--date SECONDS] [--copyright TEXT]\n"
     "  LIST holds lines of a surface form, a TAB and one analysis; FILE gets one network\n"
     "  whose lower side is the form and upper side the analysis. --compacted writes a\n"
-    "  compacted arc block (block type 0 unless --block-type says otherwise); --date is in\n"
+    "  compacted arc block, byte-coded (block type 0 unless --block-type says otherwise;\n"
+    "  word-coded blocks hold memory addresses and no lookup takes them); --date is in\n"
     "  seconds since 1970 (default: now), after 1 March 1990, which the reader refuses.\n";
 
 // 2 March 1990 00:00:00 universal time: the reader refuses 1 March 1990 00:00:00 local time
@@ -38,7 +39,6 @@ struct Options {
 };
 
 std::optional<uint8_t> parse_block_type(std::string_view text) {
-  if (text == "c") return network_writer::kBlockTypeWordCoded;
   if (text.size() == 1 && text[0] >= '0' && text[0] <= '4') return text[0] - '0';
   return std::nullopt;
 }

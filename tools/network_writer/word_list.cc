@@ -27,7 +27,9 @@ std::vector<WordEntry> parse_word_list(std::string_view text) {
     if (line.empty()) continue;
     const size_t tab = line.find('\t');
     if (tab == std::string_view::npos) fail_at(line_number, "no TAB between form and analysis");
-    if (line.find('\t', tab + 1) != std::string_view::npos) fail_at(line_number, "more than one TAB");
+    if (line.find('\t', tab + 1) != std::string_view::npos) {
+      fail_at(line_number, "more than one TAB");
+    }
     if (line.find('\0') != std::string_view::npos) fail_at(line_number, "a 0 byte");
     if (tab == 0) fail_at(line_number, "empty form");
     if (tab + 1 == line.size()) fail_at(line_number, "empty analysis");

@@ -55,23 +55,12 @@ TEST(NetworkReaderTest, DestinationsOfAllThreeFormsAndTheReturnToEarlierStates) 
 
 TEST(NetworkReaderTest, StoredFlagBitsMapToNetworkFlags) {
   INIT_GLOBALS();
-  struct Case {
-    std::uint32_t stored;
-    std::uint16_t network;
-  };
-  const Case cases[] = {
-      {kStoredDeterministic, kNetDeterministic}, {kStoredPruned, kNetPruned},
-      {kStoredCompleted, kNetCompleted},         {kStoredMinimized, kNetMinimized},
-      {kStoredEpsilonFree, kNetEpsilonFree},     {kStoredLoopFree, kNetLoopFree},
-      {kStoredBit6, kNetBit7},                   {kStoredClosedSigma, kNetClosedSigma},
-      {kStoredStartFinal, kNetStartFinal},       {kStoredCompacted, kNetCompacted},
-      {kStoredNamesMatter, kNetNamesMatter},     {kStoredTabular, kNetTabular},
-      {1u << 12 | 1u << 20, 0},
-  };
-  for (const Case& c : cases) {
+  // Stored bit i sets network bit kNetworkBit[i]; stored bits 12 and above set nothing.
+  const int kNetworkBit[] = {0, 1, 2, 3, 4, 6, 7, 12, 13, 15, 9, 14};
+  for (int stored = 0; stored < 16; ++stored) {
     NETWORK* network = MAKE_NETWORK();
-    set_net_flags(static_cast<std::int32_t>(c.stored), network);
-    EXPECT_EQ(network->flags, c.network) << c.stored;
+    set_net_flags(1 << stored, network);
+    EXPECT_EQ(network->flags, stored < 12 ? 1u << kNetworkBit[stored] : 0u) << stored;
     free_network(network);
   }
 }

@@ -85,6 +85,32 @@ Bytes file_of_records(const std::vector<Bytes>& records) {
   return file;
 }
 
+Bytes varied_file() {
+  namespace nw = network_writer;
+  nw::Network standard = network_of({u"a", u"b"}, {{0, 0}, {2, 3}, {3, -1}}, 2);
+  standard.states.resize(3);
+  standard.states[0].arcs = {{0, 1}, {1, 2}};
+  standard.states[1].arcs = {{2, 2}};
+  standard.states[2].final = true;
+  standard.properties = {{u"SAVED-SIGMA", nw::make_string_sequence({u"a", u"b"})},
+                         {u"BYTES", nw::make_byte_block({9, 8, 7})},
+                         {u"LIST", nw::make_sequence(-1, {nw::make_symbol(u"P", u"s"), nw::make_character(u'c')})}};
+  nw::Network compacted = standard;
+  compacted.compacted = nw::CompactedArcs{2, {}};
+  nw::Network tabular = network_of({u"x"}, {{2}});
+  tabular.table = nw::TransitionTable{};
+  tabular.table->alphabet = {{1, "a", ""}, {2, "a", "b"}};
+  tabular.table->state_words_1 = {1};
+  tabular.table->state_words_2 = {2};
+  tabular.table->transition_shorts = {3};
+  tabular.table->transition_words_1 = {4};
+  nw::NetworkFile file;
+  file.header.date_text = "today";
+  file.header.copyright = "(c)";
+  file.networks = {standard, compacted, tabular};
+  return nw::write_network_file(file);
+}
+
 std::string fatal_line(const std::string& message, const std::string& routine, int number) {
   return "** ERROR: " + message + " in '" + routine + "' (" + std::to_string(number) + ") **\n";
 }

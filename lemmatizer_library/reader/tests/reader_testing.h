@@ -68,6 +68,11 @@ Bytes raw_record(int64_t state_count, int64_t arc_count, uint32_t flags, const n
 // A file of a default header and `records` as they stand.
 Bytes file_of_records(const std::vector<Bytes>& records);
 
+// A file of three networks that hold something of every kind the reader reads: pair labels
+// with EPSILON, every destination form, properties with a saved sigma, byte blocks and
+// objects, a compacted network and a tabular one, a date text and a copyright text.
+Bytes varied_file();
+
 // The fatal line and the warning line that the engine writes.
 std::string fatal_line(const std::string& message, const std::string& routine, int number);
 std::string warning_line(const std::string& message, const std::string& routine, int number);

@@ -34,7 +34,8 @@ TEST(CompactedBlock, HandComputedBlocks) {
       // 2-byte destinations: at offset 2 (even) low byte first, at 5 (odd) high byte first.
       {2, false, {0x02, 0x00, 0x07, 0x00, 0x22, 0x00, 0x01, 0x61, 0x0A, 0x00, 0x23}},
       // 3-byte destinations at even offsets: middle, high, low byte.
-      {3, false, {0x03, 0x00, 0x00, 0x00, 0x09, 0x22, 0x00, 0x00, 0x01, 0x61, 0x00, 0x00, 0x0D, 0x23}},
+      {3, false, {0x03, 0x00, 0x00, 0x00, 0x09, 0x22, 0x00, 0x00, 0x01, 0x61, 0x00, 0x00, 0x0D,
+                  0x23}},
       // each state starts with its number.
       {0, true, {0x00, 0x00, 0x00, 0x06, 0x22, 0x01, 0x01, 0x61, 0x09, 0x02, 0x23}},
       // 6-byte arcs: word (label << 2 | last << 1 | final) little-endian, destination with
@@ -56,30 +57,6 @@ TEST(CompactedBlock, UnsupportedTypesAreTheTypeByteAndThePayload) {
   EXPECT_THAT(d.bytes, ElementsAreArray(Bytes{100, 1, 2}));
   EXPECT_EQ(d.start_offset, 1);
   EXPECT_THAT(encode_arc_block(Network{}, {5, {}}).bytes, ElementsAreArray(Bytes{5}));
-}
-
-// A network whose block passes offsets 127 and 255: a chain of 150 states over 40 labels
-// (label fields of two bytes from index 32), each with an arc to a final leaf, every
-// seventh with an arc back to the start.
-Network chain_network() {
-  constexpr int kChain = 150;
-  Network network;
-  std::vector<std::u16string> names;
-  for (int i = 0; i < 40; ++i) {
-    names.push_back(std::u16string(1, static_cast<char16_t>('0' + i)));
-    network.alphabet.labels.push_back({i + 2});
-  }
-  network.alphabet.atoms = make_symbol_sequence(u"KEYWORD", names);
-  network.states.resize(kChain + 1);
-  const int leaf = kChain;
-  network.states[leaf].final = true;
-  for (int i = 0; i < kChain; ++i) {
-    State& state = network.states[i];
-    if (i + 1 < kChain) state.arcs.push_back({i % 40, i + 1});
-    state.arcs.push_back({(i + 1) % 40, leaf});
-    if (i % 7 == 3) state.arcs.push_back({(i + 2) % 40, 0});
-  }
-  return network;
 }
 
 // Walks the block from its start and checks that each position decodes to the arcs of the

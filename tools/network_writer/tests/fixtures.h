@@ -22,6 +22,30 @@ inline Network three_state_network() {
   return network;
 }
 
+// A network whose block passes offsets 127 and 255: a chain of 150 states over 40 labels
+// (label fields of two bytes from index 32), each with an arc to a final leaf, every
+// seventh with an arc back to the start.
+inline Network chain_network() {
+  constexpr int kChain = 150;
+  Network network;
+  std::vector<std::u16string> names;
+  for (int i = 0; i < 40; ++i) {
+    names.push_back(std::u16string(1, static_cast<char16_t>('0' + i)));
+    network.alphabet.labels.push_back({i + 2});
+  }
+  network.alphabet.atoms = make_symbol_sequence(u"KEYWORD", names);
+  network.states.resize(kChain + 1);
+  const int leaf = kChain;
+  network.states[leaf].final = true;
+  for (int i = 0; i < kChain; ++i) {
+    State& state = network.states[i];
+    if (i + 1 < kChain) state.arcs.push_back({i % 40, i + 1});
+    state.arcs.push_back({(i + 1) % 40, leaf});
+    if (i % 7 == 3) state.arcs.push_back({(i + 2) % 40, 0});
+  }
+  return network;
+}
+
 }  // namespace network_writer
 
 #endif  // ZZ_TOOLS_NETWORK_WRITER_TESTS_FIXTURES_H_

@@ -27,7 +27,8 @@ const Bytes kThreeAtoms = {0x03, 0x43, 0x07, 0x00, 'K', 0x00, 'E', 0x00, 'Y', 0x
 TEST(Header, WithoutCopyright) {
   Header header;
   EXPECT_THAT(header_bytes(header, 20, 0),
-              ElementsAreArray(Bytes{0, 0, 0, 20, 8, 1, 0, 0, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0}));
+              ElementsAreArray(Bytes{0, 0, 0, 20, 8, 1, 0, 0, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0,
+                                     0}));
 }
 
 TEST(Header, TextsArePaddedAndTheCopyrightLocated) {
@@ -153,7 +154,8 @@ TEST(Objects, EveryTypeByteForByte) {
       {make_sequence(-1, {make_integer(5)}, 4), {0x04, 0x01, 0x41, 0x00, 0x05}},
       {make_sequence(0, {make_integer(1), make_integer(64)}), {0x05, 0x02, 0x00, 0x01, 0x80, 0x40}},
       {make_sequence(1, {make_character(u'x')}), {0x05, 0x01, 0x01, 0x00, 'x'}},
-      {make_sequence(3, {make_symbol(u"P", u"n")}), {0x05, 0x01, 0x03, 0x01, 0x00, 'P', 0x01, 0x00, 'n'}},
+      {make_sequence(3, {make_symbol(u"P", u"n")}),
+       {0x05, 0x01, 0x03, 0x01, 0x00, 'P', 0x01, 0x00, 'n'}},
       {make_sequence(5, {make_sequence(2, {})}), {0x05, 0x01, 0x05, 0x00, 0x02}},
       {make_sequence(6, {make_byte_block({7})}), {0x05, 0x01, 0x06, 0x01, 0x07}},
       {make_symbol_sequence(u"P", {u"n", u"m"}),
@@ -186,10 +188,14 @@ TEST(Properties, SavedSigmaAndBlockingSymbols) {
   };
   Bytes out;
   write_properties(out, properties);
-  Bytes saved_sigma = {0x0B};
-  for (char c : std::string("SAVED-SIGMA")) saved_sigma.insert(saved_sigma.end(), {0x00, uint8_t(c)});
-  Bytes blocking = {0x10};
-  for (char c : std::string("BLOCKING-SYMBOLS")) blocking.insert(blocking.end(), {0x00, uint8_t(c)});
+  const auto string_bytes = [](std::u16string_view text) {
+    Bytes out;
+    put_string(out, text);
+    return out;
+  };
+  const Bytes saved_sigma = string_bytes(u"SAVED-SIGMA");
+  const Bytes blocking = string_bytes(u"BLOCKING-SYMBOLS");
+  ASSERT_EQ(saved_sigma.size(), 23u);
   const Bytes expected = concat({{0x03},
                                  saved_sigma,
                                  {0x05, 0x02, 0x02, 0x01, 0x00, 'a', 0x01, 0x00, 'b'},
@@ -227,7 +233,8 @@ TEST(File, HeaderCountsTheWholeFile) {
   EXPECT_THAT(Bytes(bytes.begin(), bytes.begin() + 4),
               ElementsAreArray(Bytes{0, 0, 0, static_cast<uint8_t>(bytes.size())}));
   EXPECT_THAT(Bytes(bytes.begin() + 13, bytes.begin() + 16), ElementsAreArray(Bytes{0, 0, 2}));
-  EXPECT_THAT(Bytes(bytes.begin() + 22, bytes.begin() + 22 + first.size()), ElementsAreArray(first));
+  EXPECT_THAT(Bytes(bytes.begin() + 22, bytes.begin() + 22 + first.size()),
+              ElementsAreArray(first));
 }
 
 }  // namespace
