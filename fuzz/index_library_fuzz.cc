@@ -1,0 +1,63 @@
+// Fuzz target of the index library: arbitrary bytes as an index file and a data file, opened
+// as both directions through memory-backed streams (the same reading code as for files),
+// then lookups of every headword the index holds and of near misses, then the release.
+//
+// Input layout:
+//   bytes 0-1  length L of the index file, little-endian (cut to what follows)
+//   byte  2    highest record number, a signed byte (past the end and negative included)
+//   then       L bytes of index file, and the rest is the data file
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "dictionary.h"
+#include "index_record.h"
+
+namespace {
+
+std::FILE* open_memory(const uint8_t* bytes, std::size_t size) {
+  // fmemopen reads from the buffer it is given; it is not written through a read-only stream.
+  return fmemopen(const_cast<uint8_t*>(bytes), size, "rb");
+}
+
+// The headwords of the index's whole records, as C texts, and words next to them.
+std::vector<std::string> words_of(const uint8_t* index, std::size_t size) {
+  std::vector<std::string> words = {""};
+  for (std::size_t at = 0; at + itzdic03::kIndexRecordSize <= size;
+       at += itzdic03::kIndexRecordSize) {
+    const std::string headword(itzdic03::decode_index_record(index + at).headword());
+    words.push_back(headword);
+    words.push_back(headword + "a");
+    if (!headword.empty()) words.push_back(headword.substr(0, headword.size() - 1));
+  }
+  return words;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 3) return 0;
+  const std::size_t index_size = std::min<std::size_t>(data[0] | data[1] << 8, size - 3);
+  const auto highest = static_cast<int32_t>(static_cast<int8_t>(data[2]));
+  const uint8_t* index = data + 3;
+  const uint8_t* file = index + index_size;
+  const std::size_t file_size = size - 3 - index_size;
+
+  itzdic03::Dictionary dictionary;
+  if (!dictionary.adopt({open_memory(file, file_size), open_memory(index, index_size), highest},
+                        {open_memory(file, file_size), open_memory(index, index_size), highest})) {
+    return 0;
+  }
+  char entry[itzdic03::kEntryBufferSize];
+  for (const std::string& word : words_of(index, index_size)) {
+    for (const char* direction : {"1", "2", "3"}) {
+      const int32_t found = dictionary.itzulpena_lortu(word.c_str(), direction, entry);
+      if (strnlen(entry, sizeof entry) == sizeof entry) __builtin_trap();  // no NUL written
+      if (found == 0 && std::strcmp(entry, itzdic03::kNotFoundText) != 0) __builtin_trap();
+    }
+  }
+  dictionary.close();
+  return 0;
+}

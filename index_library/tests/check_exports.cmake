@@ -1,0 +1,20 @@
+# Checks that a shared library defines exactly the dynamic symbols given.
+#   cmake -DNM=nm -DLIBRARY=lib.so "-DEXPECTED=a;b;c" -P check_exports.cmake
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
+                OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+set(symbols)
+foreach(line ${lines})
+  string(REGEX REPLACE ".* " "" symbol "${line}")
+  list(APPEND symbols ${symbol})
+endforeach()
+list(SORT symbols)
+set(expected ${EXPECTED})
+list(SORT expected)
+if(NOT symbols STREQUAL expected)
+  message(FATAL_ERROR "${LIBRARY} defines [${symbols}], expected exactly [${expected}]")
+endif()
+message(STATUS "${LIBRARY} defines exactly [${symbols}]")

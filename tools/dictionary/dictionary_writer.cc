@@ -1,0 +1,141 @@
+// The dictionary writer: checks, sorts, scrambles and lays out the entries.
+#include "dictionary_writer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+
+#include "entry_scrambling.h"
+#include "index_record.h"
+
+namespace dictionary_writer {
+namespace {
+
+using itzdic03::kHeadwordFieldSize;
+using itzdic03::kMaxEntryRecordLength;
+using itzdic03::kMaxHeadwordLength;
+
+constexpr std::string_view kRecordEnd = "\r\n";
+
+std::string describe(const SourceEntry& entry) {
+  return "entry \"" + entry.headword.substr(0, kMaxHeadwordLength + 1) + "\": ";
+}
+
+char hex_digit(int value) { return "0123456789ABCDEF"[value & 0xF]; }
+
+// Returns the empty text when `entry` can be stored, otherwise why not.
+std::string check_entry(const SourceEntry& entry) {
+  if (entry.headword.size() > kMaxHeadwordLength) {
+    return describe(entry) + "headword of 60 bytes or more";
+  }
+  if (entry.headword.find('\0') != std::string::npos) {
+    return describe(entry) + "headword holds a NUL byte";
+  }
+  if (entry.record.size() > kMaxEntryRecordLength) {
+    return describe(entry) + "entry record over 4095 bytes";
+  }
+  for (const char c : entry.record) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == 0x00 || b == 0x0A || b == 0x1A || b == 0xFF) {
+      return describe(entry) + "entry record holds the byte 0x" + hex_digit(b >> 4) + hex_digit(b) +
+             ", which the scrambling cannot carry";
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+bool parse_source(std::string_view text, std::vector<SourceEntry>* entries, std::string* error) {
+  std::vector<SourceEntry> parsed;
+  int line_number = 0;
+  while (!text.empty()) {
+    ++line_number;
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) {
+      *error = "line " + std::to_string(line_number) + ": no TAB after the headword";
+      return false;
+    }
+    parsed.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
+  }
+  *entries = std::move(parsed);
+  return true;
+}
+
+bool build_dictionary(std::vector<SourceEntry> entries, std::size_t pad_to_records,
+                      DictionaryFiles* files, std::string* error) {
+  if (entries.empty()) {
+    *error = "no entry to write";
+    return false;
+  }
+  for (const SourceEntry& entry : entries) {
+    if (std::string problem = check_entry(entry); !problem.empty()) {
+      *error = problem;
+      return false;
+    }
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+    return itzdic03::compare_headwords(a.headword, b.headword) < 0;
+  });
+
+  DictionaryFiles built;
+  int32_t start = 0, end = 0;
+  for (const SourceEntry& entry : entries) {
+    const std::size_t next_start = built.data.size() + entry.record.size() + kRecordEnd.size();
+    if (next_start > std::size_t{std::numeric_limits<int32_t>::max()}) {
+      *error = describe(entry) + "data file too long for 32-bit offsets";
+      return false;
+    }
+    start = static_cast<int32_t>(built.data.size());
+    end = static_cast<int32_t>(start + entry.record.size());
+    built.data += scramble(entry.record);
+    built.data += kRecordEnd;
+    append_index_record(&built.index, entry.headword, start, end);
+  }
+  for (std::size_t n = entries.size(); n < pad_to_records; ++n) {
+    append_index_record(&built.index, entries.back().headword, start, end);
+  }
+  *files = std::move(built);
+  return true;
+}
+
+bool write_dictionary_files(const DictionaryFiles& files, const std::string& index_path,
+                            const std::string& data_path, std::string* error) {
+  const auto write = [](const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+  };
+  if (write(index_path, files.index) && write(data_path, files.data)) return true;
+  std::remove(index_path.c_str());
+  std::remove(data_path.c_str());
+  *error = "cannot write " + index_path + " and " + data_path;
+  return false;
+}
+
+std::string scramble(std::string_view plain) {
+  std::string text(plain);
+  itzdic03::testua_argitu(text.data());
+  return text;
+}
+
+void append_index_record(std::string* index, std::string_view headword_field, int32_t start,
+                         int32_t end) {
+  itzdic03::IndexRecord record;
+  std::copy_n(headword_field.begin(), std::min(headword_field.size(), kHeadwordFieldSize),
+              record.headword_field.begin());
+  record.start = start;
+  record.end = end;
+  unsigned char bytes[itzdic03::kIndexRecordSize];
+  itzdic03::encode_index_record(record, bytes);
+  index->append(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+}  // namespace dictionary_writer

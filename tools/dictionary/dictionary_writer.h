@@ -1,0 +1,57 @@
+// Builds a dictionary's index file and data file from a text source, for the sample data and
+// for the tests of the index library.
+//
+// Text source: bytes in the system's code page, one entry a line (LF or CR LF), empty lines
+// skipped: the headword in lemmatizer notation, a TAB, and the entry record (whose own fields
+// are separated by TAB). The headwords are sorted by unsigned bytes (entries of the same
+// headword keep their order), each record is scrambled with the entry scrambling key and
+// written to the data file followed by CR LF, and the index file gets one record per entry.
+#ifndef ZZ_TOOLS_DICTIONARY_WRITER_H_
+#define ZZ_TOOLS_DICTIONARY_WRITER_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dictionary_writer {
+
+struct SourceEntry {
+  std::string headword;
+  std::string record;
+};
+
+struct DictionaryFiles {
+  std::string index;
+  std::string data;
+};
+
+// Parses a text source into entries. Returns false, with `error` naming the line, for a
+// non-empty line without TAB.
+bool parse_source(std::string_view text, std::vector<SourceEntry>* entries, std::string* error);
+
+// Lays out the two files of `entries`. The index is padded to `pad_to_records` records, when
+// it has fewer, by repeating its last record, so that a reader whose highest record number
+// is fixed still finds every headword. Refuses, with `error` naming the entry and `files`
+// untouched: no entry at all, a headword of 60 bytes or more or holding a NUL, an entry
+// record over 4095 bytes or holding a byte that the scrambling cannot carry (0x00, 0x0A, 0x1A,
+// 0xFF), and a data file too long for 32-bit offsets.
+bool build_dictionary(std::vector<SourceEntry> entries, std::size_t pad_to_records,
+                      DictionaryFiles* files, std::string* error);
+
+// Writes both files. On failure returns false with `error` and leaves neither file behind.
+bool write_dictionary_files(const DictionaryFiles& files, const std::string& index_path,
+                            const std::string& data_path, std::string* error);
+
+// Returns the scrambled form of `plain`. Requires that it hold none of 0x00, 0x0A, 0x1A, 0xFF.
+std::string scramble(std::string_view plain);
+
+// Appends one index record with the raw field bytes given (at most 60; the rest of the field
+// is NUL), for building well-formed and damaged index files alike.
+void append_index_record(std::string* index, std::string_view headword_field, int32_t start,
+                         int32_t end);
+
+}  // namespace dictionary_writer
+
+#endif  // ZZ_TOOLS_DICTIONARY_WRITER_H_
