@@ -1,12 +1,12 @@
 // Making lookup records from the networks of a file, and releasing them.
 #include "lookup/lookup_record.h"
 
-#include "lookup/arc_block.h"
 #include "engine/diagnostics.h"
 #include "engine/memory.h"
 #include "engine/release.h"
 #include "engine/startup.h"
 #include "lookup/apply_network.h"
+#include "lookup/arc_block.h"
 #include "lookup/blocking_symbols.h"
 #include "lookup/parse_trie_builder.h"
 #include "lookup/parse_word.h"
