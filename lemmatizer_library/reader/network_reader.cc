@@ -77,8 +77,8 @@ NTT_TABLE* read_table_or_fatal(std::FILE* file) {
   return table;
 }
 
-// Steps 1 to 9 of a record: everything up to its transition table. Returns false when the
-// record failed (a count or byte count mismatch).
+// Reads a record from its flags to its byte count and rebuilds its sigma; the caller has read
+// the counts. Returns false when the record failed (a count or byte count mismatch).
 bool read_record_body(NetworkStream& stream, NETWORK* network, std::int32_t state_count, std::int32_t arc_count) {
   set_net_flags(get_number(stream), network);
   std::int32_t property_count = get_number(stream);

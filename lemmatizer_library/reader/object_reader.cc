@@ -177,7 +177,11 @@ void get_props(NetworkStream& stream, NETWORK* network, std::int32_t count) {
   for (std::int32_t i = 0; i < count; ++i) {
     NamePtr name(GET_FAT_STR(stream));
     ObjectPtr value(get_object(stream));
-    ADD_PROP(network, name.release(), value.release());
+    // The network takes both over once ADD_PROP returns; when it cannot (out of memory) they
+    // are still ours to give back.
+    ADD_PROP(network, name.get(), value.get());
+    name.release();
+    value.release();
   }
 }
 

@@ -2,6 +2,8 @@
 // bounds the reader checks on the way, and files cut at every length.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "byte_encoding.h"
 #include "engine/diagnostics.h"
 #include "engine/startup.h"
@@ -207,6 +209,27 @@ TEST(DamagedFileTest, AnyByteFlippedNeverBreaksTheReader) {
       flipped[position] ^= mask;
       LoadedFile loaded(flipped);  // fails or not; reads nothing outside its tables either way
     }
+  }
+}
+
+TEST(DamagedFileTest, MemoryRunningOutAnywhereEndsTheLoadCleanly) {
+  Bytes file = testing::varied_file();
+  INIT_GLOBALS();
+  LoadedFile warm_up(file);  // interns the labels first, so that later loads ask for less
+  for (long successes = 0;; ++successes) {
+    std::unique_ptr<LoadedFile> loaded;
+    {
+      testing::AllocationFailure failure(successes);
+      loaded = std::make_unique<LoadedFile>(file);
+    }
+    if (!loaded->failed()) {
+      EXPECT_GT(successes, 20);  // the load asks for memory many times
+      break;
+    }
+    EXPECT_TRUE(loaded->errors().find("Out of memory") != std::string::npos ||
+                loaded->errors().find("Not enough memory") != std::string::npos)
+        << successes << loaded->errors();
+    ASSERT_LT(successes, 10000);
   }
 }
 

@@ -29,7 +29,7 @@ TEST(NetworkReaderTest, WithoutArcsTheNetworkIsItsStartStateFinalByFlagBit8) {
     LoadedFile loaded(file_of({network}));
     ASSERT_FALSE(loaded.failed()) << loaded.errors();
     NETWORK* read = loaded.network();
-    EXPECT_EQ(states_text(read), final ? "s0 final:\n" : "s0:\n");
+    EXPECT_EQ(states_text(read), final ? "s0 start final:\n" : "s0 start:\n");
     EXPECT_EQ(read->state_count, 1);
     EXPECT_EQ(read->arc_count, 0);
     EXPECT_EQ(read->start.state, read->states.first);
@@ -46,7 +46,7 @@ TEST(NetworkReaderTest, DestinationsOfAllThreeFormsAndTheReturnToEarlierStates) 
   LoadedFile loaded(file_of({network}));
   ASSERT_FALSE(loaded.failed()) << loaded.errors();
   NETWORK* read = loaded.network();
-  EXPECT_EQ(states_text(read), "s0: a->s1 c->s3\ns1: b->s2 c->s0\ns2 final:\ns3 final:\n");
+  EXPECT_EQ(states_text(read), "s0 start: a -> s1, c -> s3\ns1: b -> s2, c -> s0\ns2 final:\ns3 final:\n");
   EXPECT_EQ(read->state_count, 4);
   EXPECT_EQ(read->arc_count, 4);
   EXPECT_EQ(alphabet_text(read->labels), "a b c");
@@ -88,7 +88,7 @@ TEST(NetworkReaderTest, EpsilonLeavesTheLabelsButStaysInCompactedArcLabels) {
     EXPECT_FALSE(read->flags & kNetEpsilonFree);
     EXPECT_EQ(alphabet_text(read->sigma), "a");
   }
-  EXPECT_EQ(states_text(loaded.network(0)), "s0: 0->s1 a->s1\ns1 final:\n");
+  EXPECT_EQ(states_text(loaded.network(0)), "s0 start: 0 -> s1, a -> s1\ns1 final:\n");
   EXPECT_EQ(alphabet_text(loaded.network(1)->arc_labels), "0 a");
 }
 
@@ -121,9 +121,9 @@ TEST(NetworkReaderTest, AFailedRecordIsTheEmptyNetworkAndTheNextIsReadNormally) 
     ASSERT_FALSE(loaded.failed()) << c.what << loaded.errors();
     EXPECT_EQ(loaded.errors(), c.warning) << c.what;
     NETWORK* empty = loaded.network(0);
-    EXPECT_EQ(states_text(empty), "s0:\n") << c.what;
+    EXPECT_EQ(states_text(empty), "s0 start:\n") << c.what;
     EXPECT_EQ(empty->labels->len, 0) << c.what;
-    EXPECT_EQ(states_text(loaded.network(1)), "s0: c->s1\ns1:\n") << c.what;
+    EXPECT_EQ(states_text(loaded.network(1)), "s0 start: c -> s1\ns1:\n") << c.what;
   }
 }
 
@@ -192,7 +192,7 @@ TEST(NetworkReaderTest, SavedSigmaGivesTheSigmaAndLeavesTheProperties) {
   };
   const Case cases[] = {
       {"strings", nw::make_string_sequence({u"x", u"y"}), "x y", ""},
-      {"LISP NIL", nw::make_lisp_nil(), "(none)", ""},
+      {"LISP NIL", nw::make_lisp_nil(), "none", ""},
       {"OTHER of INTERLISP", nw::make_sequence(3, {nw::make_symbol(u"INTERLISP", u"OTHER")}), "?", ""},
       {"a pair", nw::make_sequence(-1, {nw::make_sequence(-1, {nw::make_string(u"x"), nw::make_string(u"y")}, 4)}),
        "<x:y>", "\nFSTPAIR in SIGMA is not legal in standard mode.\n"},
@@ -203,7 +203,8 @@ TEST(NetworkReaderTest, SavedSigmaGivesTheSigmaAndLeavesTheProperties) {
     LoadedFile loaded(file_of({network}));
     ASSERT_FALSE(loaded.failed()) << c.what << loaded.errors();
     EXPECT_EQ(loaded.errors(), c.errors) << c.what;
-    EXPECT_EQ(alphabet_text(loaded.network()->sigma), c.sigma) << c.what;
+    const ALPHABET* sigma = loaded.network()->sigma;
+    EXPECT_EQ(sigma ? alphabet_text(sigma) : "none", c.sigma) << c.what;
     EXPECT_EQ(get_prop(loaded.network(), keyword(kSavedSigma)), nullptr) << c.what;
     EXPECT_NE(loaded.network()->props, nullptr) << c.what;
   }

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 
 #include "engine/diagnostics.h"
 #include "engine/release.h"
@@ -119,42 +118,10 @@ std::string warning_line(const std::string& message, const std::string& routine,
   return "% Warning: " + message + " in '" + routine + "' (" + std::to_string(number) + ")\n";
 }
 
-std::string label_text(LabelId id) {
-  char* text = nullptr;
-  std::size_t length = 0;
-  std::FILE* stream = open_memstream(&text, &length);
-  PRINT_LABEL(id, stream);
-  std::fclose(stream);
-  std::string result(text, length);
-  std::free(text);
-  return result;
-}
-
-std::string alphabet_text(const ALPHABET* alphabet) {
-  if (alphabet == nullptr) return "(none)";
-  std::string text;
-  for (std::int32_t i = 0; i < alphabet->len; ++i) {
-    if (alphabet->type == kBinaryVector && alphabet->items[i] == 0) continue;
-    if (!text.empty()) text += " ";
-    text += label_text(alphabet->type == kBinaryVector ? static_cast<LabelId>(i) : alphabet->items[i]);
-  }
-  return text;
-}
-
 std::string states_text(const NETWORK* network) {
-  std::map<const STATE*, int> numbers;
-  for (const STATE* state = network->states.first; state != nullptr; state = state->next) {
-    numbers.emplace(state, static_cast<int>(numbers.size()));
-  }
-  std::string text;
-  for (const STATE* state = network->states.first; state != nullptr; state = state->next) {
-    text += "s" + std::to_string(numbers[state]) + (state->flags & kStateFinal ? " final:" : ":");
-    for (const ARC* arc = state->arcs; arc != nullptr; arc = arc->next) {
-      text += " " + label_text(arc->label) + "->s" + std::to_string(numbers[arc->destination]);
-    }
-    text += "\n";
-  }
-  return text;
+  std::string dump = dump_network(network);
+  std::size_t first_state = dump.find("\ns0");
+  return first_state == std::string::npos ? "" : dump.substr(first_state + 1);
 }
 
 }  // namespace fst::testing

@@ -10,6 +10,7 @@
 #include "engine/label.h"
 #include "engine/network.h"
 #include "engine/network_vector.h"
+#include "engine/testing/network_dump.h"
 #include "network_description.h"
 #include "network_file_writer.h"
 
@@ -77,14 +78,8 @@ Bytes varied_file();
 std::string fatal_line(const std::string& message, const std::string& routine, int number);
 std::string warning_line(const std::string& message, const std::string& routine, int number);
 
-// The printed form of a label ("0" EPSILON, "?" OTHER, names, "<a:b>" tuples).
-std::string label_text(LabelId id);
-
-// The labels of an alphabet: a label list in order, a binary vector by its members.
-std::string alphabet_text(const ALPHABET* alphabet);
-
-// A dump of a standard network: one line per state in list order,
-// "s<number>[ final]:" and " <label>-><state>" for each arc.
+// The state lines of dump_network (engine/testing/network_dump.h) of a standard network:
+// "s<n>[ start][ final]: <label> -> s<m>, ..." in list order.
 std::string states_text(const NETWORK* network);
 
 }  // namespace fst::testing

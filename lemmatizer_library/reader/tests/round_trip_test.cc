@@ -47,9 +47,9 @@ std::string expected_states_text(const nw::Network& network) {
   std::string text;
   for (std::size_t n = 0; n < order.size(); ++n) {
     const nw::State& state = network.states[static_cast<std::size_t>(order[n])];
-    text += "s" + std::to_string(n) + (state.final ? " final:" : ":");
+    text += "s" + std::to_string(n) + (n == 0 ? " start" : "") + (state.final ? " final:" : ":");
     for (const nw::Arc& arc : state.arcs) {
-      text += " " + label_name(network.alphabet, arc.label) + "->s" +
+      text += (&arc == &state.arcs.front() ? " " : ", ") + label_name(network.alphabet, arc.label) + " -> s" +
               std::to_string(number_of[static_cast<std::size_t>(arc.destination)]);
     }
     text += "\n";
