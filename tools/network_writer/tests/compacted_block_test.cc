@@ -11,6 +11,8 @@
 #include "fixtures.h"
 #include "network_file_writer.h"
 #include "standard_arcs.h"
+#include "word_list.h"
+#include "word_network.h"
 
 namespace network_writer {
 namespace {
@@ -105,6 +107,15 @@ TEST(CompactedBlock, EveryTypeLaysOutALargeNetwork) {
     }
   }
   EXPECT_THROW(encode(network, 1), WriteError);  // offsets beyond 255
+}
+
+TEST(CompactedBlock, WordNetworksOfPairLabels) {
+  const Network network = compile_word_network(parse_word_list(
+      "etxe\tIZE/etxe\netxeak\tIZE/etxe\netxe\tADJ/etxe\netxeetan\tIZE/etxe\nab\tba\n"));
+  for (uint8_t type = 0; type <= 4; ++type) {
+    SCOPED_TRACE(testing::Message() << "type " << int(type));
+    expect_block_holds(network, encode(network, type), false);
+  }
 }
 
 TEST(CompactedBlock, RecordHoldsStartOffsetLengthAndBlock) {
