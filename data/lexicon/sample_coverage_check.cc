@@ -3,19 +3,23 @@
 //   sample_coverage_check WORDS DICTIONARY CATEGORIES LANGUAGE_ID DOCUMENT
 //
 // Every analysis "TAG/lemma" of the word list WORDS must have its lemma among the headwords of
-// the dictionary source DICTIONARY and its tag among the tags of the category table source
-// CATEGORIES. Every word of the paragraphs of DOCUMENT that stand under "lang LANGUAGE_ID"
+// the dictionary source DICTIONARY, its tag among the tags of the category table source
+// CATEGORIES, and the tag's label must select at least one sense of the lemma's entry (so
+// that the popup shows something for it). Every word of the paragraphs of DOCUMENT that stand under "lang LANGUAGE_ID"
 // (and every hyphenated compound of them) must be in the word list, in lower case or
 // capitalised, in lemmatizer notation, as the add-in sends it. Prints each miss and the
 // counts; exits with 1 when anything is missing.
 #include <cstdio>
-#include <fstream>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "entry_markup.h"
 #include "notation.h"
+#include "sense_selection.h"
 #include "text.h"
 
 namespace {
@@ -74,6 +78,23 @@ std::vector<std::string> words_of(const std::string& paragraph) {
   return words;
 }
 
+// Returns the entry text of a dictionary source line: headword, TAB, the entry record, whose
+// second field is the entry text.
+std::string entry_text_of(const std::string& line) {
+  const std::string record = after_tab(line);
+  const std::string text = after_tab(record);
+  return text.substr(0, text.find('\t'));
+}
+
+bool selects_a_sense(const std::string& entry_text, const std::string& label) {
+  for (addin::Sense& sense : addin::read_senses(platform::from_ansi(entry_text))) {
+    if (addin::sense_applies(addin::EuskalkiMarkakZuzendu(sense.label), platform::from_ansi(label))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string notation_of_lower(const std::string& word) {
   return platform::to_ansi(addin::Kodetu(platform::to_lower(platform::from_ansi(word))));
 }
@@ -86,10 +107,10 @@ int main(int argc, char** argv) {
                stderr);
     return 2;
   }
-  std::set<std::string> headwords;
-  for (const std::string& line : read_lines(argv[2])) headwords.insert(first_field(line));
-  std::set<std::string> tags;
-  for (const std::string& line : read_lines(argv[3])) tags.insert(first_field(line));
+  std::map<std::string, std::string> entries;  // headword -> entry text
+  for (const std::string& line : read_lines(argv[2])) entries[first_field(line)] = entry_text_of(line);
+  std::map<std::string, std::string> labels;  // tag -> label
+  for (const std::string& line : read_lines(argv[3])) labels[first_field(line)] = after_tab(line);
 
   int misses = 0;
   std::set<std::string> surfaces;
@@ -100,12 +121,19 @@ int main(int argc, char** argv) {
     const size_t slash = analysis.find('/');
     const std::string tag = analysis.substr(0, slash);
     const std::string lemma = slash == std::string::npos ? "" : analysis.substr(slash + 1);
-    if (headwords.count(lemma) == 0) {
+    const auto entry = entries.find(lemma);
+    const auto label = labels.find(tag);
+    if (entry == entries.end()) {
       std::printf("lemma not in the dictionary: %s\n", line.c_str());
       ++misses;
     }
-    if (tags.count(tag) == 0) {
+    if (label == labels.end()) {
       std::printf("tag not in the category table: %s\n", line.c_str());
+      ++misses;
+    }
+    if (entry != entries.end() && label != labels.end() &&
+        !selects_a_sense(entry->second, label->second)) {
+      std::printf("no sense of the entry for this tag's label: %s\n", line.c_str());
       ++misses;
     }
   }
@@ -129,7 +157,7 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("%zu analyses, %zu forms, %zu headwords, %zu tags, %d document words, %d misses\n",
-              analyses.size(), surfaces.size(), headwords.size(), tags.size(), document_words,
+              analyses.size(), surfaces.size(), entries.size(), labels.size(), document_words,
               misses);
   return misses == 0 ? 0 : 1;
 }
