@@ -2,7 +2,12 @@
 #ifndef ZZ_TOOLS_NETWORK_WRITER_TESTS_FIXTURES_H_
 #define ZZ_TOOLS_NETWORK_WRITER_TESTS_FIXTURES_H_
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "network_description.h"
+#include "word_list.h"
 
 namespace network_writer {
 
@@ -44,6 +49,23 @@ inline Network chain_network() {
     if (i % 7 == 3) state.arcs.push_back({(i + 2) % 40, 0});
   }
   return network;
+}
+
+// A list of random forms over a small alphabet, each with one to three analyses.
+inline std::vector<WordEntry> random_entries(size_t count) {
+  std::mt19937 random(7);
+  const std::string letters = "aeiknrstxz'9";
+  const std::string tags[] = {"IZE/", "ADJ/", "ADI/", "ADB/"};
+  std::vector<WordEntry> entries;
+  while (entries.size() < count) {
+    std::string form;
+    for (size_t n = 1 + random() % 9; n > 0; --n) form += letters[random() % letters.size()];
+    const std::string lemma = form.substr(0, 1 + random() % form.size());
+    for (size_t n = 1 + random() % 3; n > 0; --n) {
+      entries.push_back({form, tags[random() % 4] + lemma});
+    }
+  }
+  return entries;
 }
 
 }  // namespace network_writer

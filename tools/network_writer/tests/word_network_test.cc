@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <random>
 #include <set>
 
 #include "block_decoder.h"
+#include "fixtures.h"
 #include "compacted_block.h"
 #include "network_walk.h"
 #include "object_writer.h"
@@ -86,23 +86,6 @@ TEST(WordNetwork, SharesEqualSubtreesAndStaysDeterministic) {
     std::set<int32_t> labels;
     for (const Arc& arc : state.arcs) EXPECT_TRUE(labels.insert(arc.label).second);
   }
-}
-
-// A list of random forms over a small alphabet, each with one to three analyses.
-std::vector<WordEntry> random_entries(size_t count) {
-  std::mt19937 random(7);
-  const std::string letters = "aeiknrstxz'9";
-  const std::string tags[] = {"IZE/", "ADJ/", "ADI/", "ADB/"};
-  std::vector<WordEntry> entries;
-  while (entries.size() < count) {
-    std::string form;
-    for (size_t n = 1 + random() % 9; n > 0; --n) form += letters[random() % letters.size()];
-    const std::string lemma = form.substr(0, 1 + random() % form.size());
-    for (size_t n = 1 + random() % 3; n > 0; --n) {
-      entries.push_back({form, tags[random() % 4] + lemma});
-    }
-  }
-  return entries;
 }
 
 TEST(WordNetwork, EveryFormGivesExactlyItsAnalyses) {
