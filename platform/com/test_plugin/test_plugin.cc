@@ -1,0 +1,126 @@
+// The test server library: the class Calculator with its dual interface and the add-in
+// connection interface, served and registered through the three server exports.
+#include <cstdint>
+#include <string>
+
+#include "addin_connection.h"
+#include "library_export.h"
+#include "object.h"
+#include "registration.h"
+#include "runtime_error.h"
+#include "server.h"
+#include "test_interfaces.h"
+
+namespace com_test {
+namespace {
+
+using com::Variant;
+using platform::Text;
+
+int32_t live_calculators = 0;
+
+class Calculator final : public com::Object<ICalculator, com::AddinConnection> {
+ public:
+  Calculator() { ++live_calculators; }
+  ~Calculator() override { --live_calculators; }
+
+  int32_t Add(int32_t a, int32_t b) override { return a + b; }
+  Text Greeting() override { return u"Kaixo"; }
+  void Fail() override {
+    throw platform::RuntimeError(static_cast<int32_t>(0x80041002), u"Calculator.Fail",
+                                 u"Add-In has terminated");
+  }
+
+  void OnConnection(const com::Ptr<com::Unknown>& application, com::ConnectMode connect_mode,
+                    const com::Ptr<com::Unknown>&, const Variant&) override {
+    application_ = application;
+    note(u"connection " + number(static_cast<int32_t>(connect_mode)));
+  }
+  void OnDisconnection(com::DisconnectMode remove_mode, const Variant&) override {
+    application_.reset();
+    note(u"disconnection " + number(static_cast<int32_t>(remove_mode)));
+  }
+  void OnAddInsUpdate(const Variant&) override { note(u"add-ins changed"); }
+  void OnStartupComplete(const Variant&) override { note(u"start-up complete"); }
+  void OnBeginShutdown(const Variant&) override { note(u"begin shutdown"); }
+
+  Variant Invoke(std::u16string_view name, std::span<const Variant> args) override;
+  const Text& log() const { return log_; }
+
+ private:
+  static Text number(int32_t value) { return platform::from_ansi(std::to_string(value)); }
+  void note(const Text& event) { log_ += event + u"\n"; }
+
+  com::Ptr<com::Unknown> application_;
+  Text log_;
+};
+
+constexpr com::DispatchMember<Calculator> kMembers[] = {
+    {u"Add", 2,
+     [](Calculator& self, std::span<const Variant> args) -> Variant {
+       return self.Add(args[0].as_int32(), args[1].as_int32());
+     }},
+    {u"Greeting", 0,
+     [](Calculator& self, std::span<const Variant>) -> Variant { return self.Greeting(); }},
+    {u"Fail", 0,
+     [](Calculator& self, std::span<const Variant>) -> Variant {
+       self.Fail();
+       return Variant();
+     }},
+    {u"Log", 0, [](Calculator& self, std::span<const Variant>) -> Variant { return self.log(); }},
+    {u"Self", 0,
+     [](Calculator& self, std::span<const Variant>) -> Variant {
+       return com::Ptr<ICalculator>::share(&self);
+     }},
+};
+
+Variant Calculator::Invoke(std::u16string_view name, std::span<const Variant> args) {
+  return com::dispatch_by_name(*this, kMembers, name, args);
+}
+
+com::Ptr<com::Unknown> create_calculator() {
+  return com::query<com::Unknown>(com::make_object<Calculator>());
+}
+
+const com::Server& server() {
+  static const com::Server table = {
+      .type_library = {.name = u"ZZComTest",
+                       .id = kTypeLibraryId,
+                       .major_version = 1,
+                       .minor_version = 0,
+                       .description = u"Test Project",
+                       .interfaces = {{u"ICalculator", ICalculator::kIid}}},
+      .classes = {{u"Calculator", kCalculatorClsid, create_calculator}},
+      .entries = {{com::addin_list_key(u"HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word",
+                                       kCalculatorProgId),
+                   {{com::kFriendlyNameValue, Text(u"Trobisk ZA/NO Hiztegia")},
+                    {com::kDescriptionValue, Text(u"Trobisk ZA/NO Hiztegia")},
+                    {com::kLoadBehaviorValue, uint32_t{16}},
+                    {com::kCommandLineSafeValue, uint32_t{0}}}},
+                  {com::addin_list_key(u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word",
+                                       kCalculatorProgId),
+                   {{com::kLoadBehaviorValue, uint32_t{com::kLoadAtStartup}}}}},
+  };
+  return table;
+}
+
+}  // namespace
+}  // namespace com_test
+
+extern "C" {
+
+ZZ_EXPORT int32_t STDCALL zz_com_get_class_object(const char* clsid, void** factory) {
+  return com::serve_class_object(com_test::server(), clsid, factory);
+}
+
+ZZ_EXPORT int32_t STDCALL zz_com_register_server(const char* registry_file) {
+  return com::serve_register(com_test::server(), registry_file);
+}
+
+ZZ_EXPORT int32_t STDCALL zz_com_unregister_server(const char* registry_file) {
+  return com::serve_unregister(com_test::server(), registry_file);
+}
+
+ZZ_EXPORT int32_t zz_com_test_live_objects() { return com_test::live_calculators; }
+
+}  // extern "C"
