@@ -1,0 +1,89 @@
+// The lookup procedures of the add-in's lookup road.
+#include "lookup_procedures.h"
+
+#include "itzdic03klind.h"
+#include "languages.h"
+#include "lemmatizer_bindings.h"
+#include "message_box.h"
+#include "module_state.h"
+#include "notation.h"
+#include "runtime_error.h"
+#include "text_cuts.h"
+#include "traps.h"
+
+namespace addin {
+
+using platform::Text;
+
+namespace {
+
+// Returns the bare text of the lemmatizer of UnekoHizkuntza for `word`, its counted NUL dropped.
+Text lemmatize(const Text& word) {
+  Text result;
+  if (EuskaraDa(UnekoHizkuntza)) {
+    result = replace_all(eus_lema_lortu(word), u"ñ", u"8");
+  } else {
+    result = gaz_lema_lortu(word);
+  }
+  if (result.empty()) {
+    throw platform::RuntimeError(5, u"TrbZUZU06", u"Invalid procedure call or argument");
+  }
+  result.pop_back();
+  return result;
+}
+
+// Returns the analyses of one spelling followed by its EDL item.
+Text analyses_with_spelling(const Text& spelling) {
+  const Text analyses = lemmatize(spelling);
+  if (analyses == kNoLemmaFound) return u"EDL/" + spelling;
+  return analyses + u",EDL/" + spelling;
+}
+
+// Shows `text` in a box with an OK button, no icon and the product title.
+void show_box(std::u16string_view text) {
+  platform::show_message_box(platform::MessageBox{Text(text), Text(ProduktuIzenburua)});
+}
+
+}  // namespace
+
+Text LemakLortu(const Text& word) {
+  const Text lower = Kodetu(platform::to_lower(word));
+  const Text first = analyses_with_spelling(lower);
+  return first + u"," + analyses_with_spelling(u"9" + lower);
+}
+
+Text HitzarenItzulpena(const Text& lemma) {
+  Text entry_text;
+  platform::run_ending_silently([&] {
+    const Text direction = EuskaraDa(UnekoHizkuntza) ? u"1" : u"2";
+    entry_text = ItzulpenaNorantzan(lemma, direction);
+  });
+  return entry_text;
+}
+
+Text ItzulpenaNorantzan(const Text& lemma, const Text& direction) {
+  const Text record = HiztegiIndizea().itzulpena(lemma, direction);
+  if (record == u"0") return Text();
+  const std::vector<Text> fields = cut(record, u"\t");
+  if (fields.size() < 2) {
+    throw platform::RuntimeError(9, u"TrbZUZU06", u"Subscript out of range");
+  }
+  return fields[1];
+}
+
+void LematizatzaileakKargatu() {
+  // Every answer but 0 is success, also one that a 16-bit integer cannot hold.
+  if (eus_hasieratu(add_in_file(u"mrfbsq03.fst")) == 0) {
+    show_box(u"***********ERROREA EUSKAL LEXIKOAN*************");
+  }
+  if (gaz_hasieratu(add_in_file(u"mrfspn03.fst")) == 0) {
+    show_box(u"***********ERROREA GAZTELANIA LEXIKOAN*************");
+  }
+}
+
+void LematizatzaileakAskatu() {
+  if (eus_berreskuratu() != 1) show_box(u"Errorea euskal lexikoa berreskuratzean");
+  if (gaz_berreskuratu() != 1) show_box(u"Errorea gaztelania lexikoa berreskuratzean");
+}
+
+}  // namespace addin

@@ -1,0 +1,28 @@
+// The add-in's module-level state.
+#include "module_state.h"
+
+#include "category_tables.h"
+#include "itzdic03klind.h"
+#include "late_binding.h"
+
+namespace addin {
+
+int32_t UnekoHizkuntza = 0;
+// The folder of the library file that holds this code: the add-in library's.
+platform::Text AddInKarpeta = platform::module_folder(reinterpret_cast<const void*>(&add_in_file));
+
+platform::Text add_in_file(std::u16string_view file_name) {
+  return AddInKarpeta + u"\\" + platform::Text(file_name);
+}
+
+itzdic03klind& HiztegiIndizea() {
+  static itzdic03klind index;
+  return index;
+}
+
+TrbKatBatKlasea& KategoriaTaulak() {
+  static TrbKatBatKlasea tables;
+  return tables;
+}
+
+}  // namespace addin

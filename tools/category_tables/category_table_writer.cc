@@ -1,0 +1,56 @@
+// Category table files from plain records.
+#include "category_table_writer.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include "category_scrambling.h"
+
+namespace category_tables {
+
+std::vector<std::string> records_from_lines(std::string_view text) {
+  std::vector<std::string> records;
+  size_t line_number = 0;
+  while (!text.empty()) {
+    ++line_number;
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    if (line.find('\t') == std::string_view::npos) {
+      throw std::invalid_argument("line " + std::to_string(line_number) +
+                                  ": no TAB between the tag and the label");
+    }
+    records.emplace_back(line);
+  }
+  return records;
+}
+
+std::string encode_record(std::string_view plain) {
+  if (plain.size() > addin::kMaxCategoryRecordLength) {
+    throw std::invalid_argument("a category record is longer than 9999 bytes");
+  }
+  char length[addin::kCategoryLengthDigits + 1];
+  std::snprintf(length, sizeof length, "%04zu", plain.size());
+  std::string record(plain);
+  addin::scramble_category_record(record);
+  return length + record;
+}
+
+std::string encode_table(const std::vector<std::string>& records) {
+  std::string table;
+  for (const std::string& record : records) table += encode_record(record);
+  return table;
+}
+
+void write_table(const std::string& path, const std::vector<std::string>& records) {
+  const std::string bytes = encode_table(records);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace category_tables

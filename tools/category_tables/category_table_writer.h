@@ -1,0 +1,30 @@
+// Writes category table files, the scrambled tag-to-label tables that the add-in reads at
+// load time (format in addin/core/category_scrambling.h), from plain records "tag TAB label".
+#ifndef ZZ_TOOLS_CATEGORY_TABLES_CATEGORY_TABLE_WRITER_H_
+#define ZZ_TOOLS_CATEGORY_TABLES_CATEGORY_TABLE_WRITER_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace category_tables {
+
+// Returns the plain records of `text`: its lines (LF or CR LF ends a line), empty lines left
+// out. Throws std::invalid_argument naming the line when a line holds no TAB.
+std::vector<std::string> records_from_lines(std::string_view text);
+
+// Returns one stored record: the 4-digit length of `plain` and `plain` scrambled. Any bytes are
+// accepted, so tests can also store damaged records. Throws std::invalid_argument when `plain`
+// is longer than 9999 bytes.
+std::string encode_record(std::string_view plain);
+
+// Returns the bytes of a category table file holding `records` in order.
+std::string encode_table(const std::vector<std::string>& records);
+
+// Writes encode_table(records) to `path`. Throws std::runtime_error when the file cannot be
+// written.
+void write_table(const std::string& path, const std::vector<std::string>& records);
+
+}  // namespace category_tables
+
+#endif  // ZZ_TOOLS_CATEGORY_TABLES_CATEGORY_TABLE_WRITER_H_
