@@ -36,6 +36,7 @@ const std::map<Text, Text> kAnalyses = {
     {u"lan", u"IZE/lan,EDL/lan,EDL/9lan"},
     {u"ordua", u"IZE/ordu,EDL/ordua,EDL/9ordua"},
     {u"lan-ordua", u"IZE/lan-ordu,EDL/lan-ordua,EDL/9lan-ordua"},
+    {u"lan-lana", u"IZE/lan,EDL/lan-lana,EDL/9lan-lana"},
     {u"argia", u"IZE/argi,ADJ/argi,EDL/argia,EDL/9argia"},
     {u"joango", u"ADI/joan,EDL/joango,EDL/9joango"},
     {u"zera", u"IZE/zer,EDL/zera,EDL/9zera"},
@@ -120,6 +121,9 @@ std::string dump(const CommandBarControls& controls, int depth = 0) {
   return lines;
 }
 
+constexpr char kLanTree[] =
+    "popup \"lan (iz.)\" tag=\"iz./lan\" group\n"
+    "  button \"trabajo\" group\n";
 constexpr char kNoTranslation[] = "button \"Ez du itzulpena aurkitu\" face=463 group\n";
 
 class LookupPopupTest : public ::testing::Test {
@@ -184,12 +188,12 @@ TEST_F(LookupPopupTest, BuildsTheLemmaSubmenusOfTheWordAtTheCursor) {
        "  button \"hora\" group\n"
        "popup \"lan-ordu (iz.)\" tag=\"iz./lan-ordu\" group\n"
        "  button \"hora de trabajo\" group\n"},
-      {"a hyphen followed by a space", u"lan- ordua", 1069, 1, 1,
+      {"the compound finds the submenu of the word again", u"lan-lana", 1069, 1, 1,
        "popup \"lan (iz.)\" tag=\"iz./lan\" group\n"
+       "  button \"trabajo\" group\n"
        "  button \"trabajo\" group\n"},
-      {"the cursor before a paragraph mark", u"bai lan\rordua", 1069, 7, 7,
-       "popup \"lan (iz.)\" tag=\"iz./lan\" group\n"
-       "  button \"trabajo\" group\n"},
+      {"a hyphen followed by a space", u"lan- ordua", 1069, 1, 1, kLanTree},
+      {"the cursor before a paragraph mark", u"bai lan\rordua", 1069, 7, 7, kLanTree},
       {"two sense labels give two submenus in entry order", u"argia", 1069, 0, 0,
        "popup \"argi (iz.)\" tag=\"iz./argi\" group\n"
        "  button \"luz\" group\n"
@@ -231,6 +235,16 @@ TEST_F(LookupPopupTest, LemmatizesTheCandidatesInOrder) {
   using Call = std::pair<Text, int32_t>;
   EXPECT_EQ(road_.lemmatized,
             (std::vector<Call>{{u"lan", 1069}, {u"lan-ordua", 1069}, {u"etxe zuria", 1069}}));
+}
+
+TEST_F(LookupPopupTest, TakesTheLanguageOfTheWordSelectedBeforeAParagraphMark) {
+  open(u"bai lan\rordua", 1069, 7, 7);
+  word_->ActiveDocument()->Range(7, 8)->SetLanguageID(1036);
+  popup_->CreateAddInCommandBarButtonPopup(Text(ProduktuIzenburua));
+  EXPECT_EQ(word_->Selection()->Start(), 4);
+  EXPECT_EQ(word_->Selection()->End(), 7);
+  EXPECT_EQ(UnekoHizkuntza, 1069);
+  EXPECT_EQ(road_.lemmatized, (std::vector<std::pair<Text, int32_t>>{{u"lan", 1069}}));
 }
 
 TEST_F(LookupPopupTest, KeepsTheSenseTextsOfEachSubmenuByTag) {
@@ -296,9 +310,7 @@ TEST_F(LookupPopupTest, AFailureOfTheSecondCandidateLeavesItWithoutAnalyses) {
   open(u"lan-ordua", 1069, 1, 1);
   road_.failing = {u"lan-ordua"};
   EXPECT_EQ(popup_->CreateAddInCommandBarButtonPopup(Text(ProduktuIzenburua)), bar_popup());
-  EXPECT_EQ(dump(*bar_popup()->Controls()),
-            "popup \"lan (iz.)\" tag=\"iz./lan\" group\n"
-            "  button \"trabajo\" group\n");
+  EXPECT_EQ(dump(*bar_popup()->Controls()), kLanTree);
 }
 
 TEST_F(LookupPopupTest, AMissingTargetPopupReachesTheCaller) {
@@ -312,9 +324,7 @@ TEST_F(LookupPopupTest, AMissingTargetPopupReachesTheCaller) {
 TEST_F(LookupPopupTest, EachEntryPointRefreshesItsOwnPopup) {
   open(u"lan", 1069, 0, 0);
   popup_->Menuko_Kontsulta_Eguneratu_ZUZU();
-  EXPECT_EQ(dump(*menu_popup()->Controls()),
-            "popup \"lan (iz.)\" tag=\"iz./lan\" group\n"
-            "  button \"trabajo\" group\n");
+  EXPECT_EQ(dump(*menu_popup()->Controls()), kLanTree);
   EXPECT_EQ(bar_popup()->Controls()->Count(), 0);
   word_->Selection()->SetRange(0, 3);
   popup_->Kontsulta_Eguneratu_ZUZU();
