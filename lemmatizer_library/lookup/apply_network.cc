@@ -1,0 +1,40 @@
+// Preparing and walking the first network of a lookup record.
+#include "lookup/apply_network.h"
+
+#include "lookup/side_tables.h"
+#include "lookup/walk_compacted.h"
+#include "lookup/walk_standard.h"
+
+namespace fst {
+namespace {
+
+const NETWORK* prepared_network = nullptr;
+
+// Decided by how the network holds its arcs, not by its flags, which come from the file.
+bool is_compacted(const NETWORK* network) { return network->arc_storage == kArcBlock; }
+
+}  // namespace
+
+void INITIALIZE_FOR_LOOKUP(const NETWORK* network) {
+  if (network == prepared_network) return;
+  prepared_network = nullptr;
+  MAKE_LOOKUP_TABLES();
+  if (is_compacted(network)) PREPARE_COMPACTED(network);
+  prepared_network = network;
+}
+
+void FORGET_PREPARED_NETWORK() { prepared_network = nullptr; }
+
+std::int32_t APPLY_LOWER_INPUT(LabelId* input, const NETWORK* network, RESULT_CALLBACK callback) {
+  INITIALIZE_FOR_LOOKUP(network);
+  begin_lookup(callback);
+  if (callback == nullptr) return 0;
+  if (is_compacted(network)) {
+    WALK_COMPACTED_NET(input);
+  } else {
+    WALK_STANDARD(input, network->start.state, PATH_START(), false);
+  }
+  return RESULT_COUNT();
+}
+
+}  // namespace fst

@@ -1,0 +1,32 @@
+// The lookup's side tables: the upper and the lower side of every label by one index, so that
+// a walk compares an input symbol with an arc's label without asking the label table.
+#ifndef ZZ_LEMMATIZER_LOOKUP_SIDE_TABLES_H_
+#define ZZ_LEMMATIZER_LOOKUP_SIDE_TABLES_H_
+
+#include <cstdint>
+
+#include "engine/label.h"
+
+namespace fst {
+
+struct SideTables {
+  LabelId* upper_of;   // LABEL_UPPER_ID of every covered label
+  LabelId* lower_of;   // LABEL_LOWER_ID of every covered label
+  std::int32_t count;  // labels covered: ids 0 to count - 1
+};
+
+// Extends the tables to every label of the label table; they are never rebuilt, only
+// extended, and live for the process. Out of memory is fatal ("MAKE_LOOKUP_TABLES").
+void MAKE_LOOKUP_TABLES();
+
+// The tables as last extended. Read inline by the walks, once per arc.
+extern SideTables lookup_side_tables;
+inline const SideTables& side_tables() { return lookup_side_tables; }
+
+// The sides of `id`. Require an id covered by the last MAKE_LOOKUP_TABLES.
+inline LabelId upper_of(LabelId id) { return side_tables().upper_of[id]; }
+inline LabelId lower_of(LabelId id) { return side_tables().lower_of[id]; }
+
+}  // namespace fst
+
+#endif  // ZZ_LEMMATIZER_LOOKUP_SIDE_TABLES_H_

@@ -1,0 +1,67 @@
+// Small networks built in memory for the lookup's tests, standard or compacted from one
+// description, and a lookup that collects the texts of the results.
+#ifndef ZZ_LEMMATIZER_LOOKUP_TESTS_TEST_NETWORKS_H_
+#define ZZ_LEMMATIZER_LOOKUP_TESTS_TEST_NETWORKS_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/network.h"
+#include "lookup/lookup_record.h"
+
+namespace fst::testing {
+
+// The symbol of that name; "" is EPSILON and "?" is OTHER.
+LabelId symbol(const std::string& name);
+
+// The label upper:lower; the atomic label of the symbol when both sides are equal.
+LabelId label(const std::string& upper, const std::string& lower);
+
+// States and arcs of a network; state 0 is the start.
+struct NetSpec {
+  struct Arc {
+    int from;
+    LabelId label;
+    int to;
+  };
+  std::vector<bool> final = {false};
+  std::vector<Arc> arcs;  // each state's arcs in this order
+
+  int add_state(bool is_final = false);
+  void add_arc(int from, LabelId label, int to);
+  // A fresh chain of states from the start spelling `labels`, its end final.
+  void add_path(const std::vector<LabelId>& labels);
+};
+
+// How a compacted block is laid out.
+struct BlockLayout {
+  int type = 1;               // 0 variable-length destinations, 1 to 4 bytes
+  bool names_matter = false;  // each state begins with its number
+  int padding = 0;            // filler bytes after the type byte, to move every offset
+};
+
+// Builds the networks of `spec` (the caller owns them). A state without arcs is written in a
+// block as one label field whose index is the number of `arc_labels`.
+NETWORK* make_standard(const NetSpec& spec);
+NETWORK* make_compacted(const NetSpec& spec, const BlockLayout& layout);
+// A compacted network holding `block` as it stands, its labels `arc_labels`, its start state
+// `start_offset` bytes into the block.
+NETWORK* make_compacted_from_bytes(const std::vector<std::uint8_t>& block,
+                                   const std::vector<LabelId>& arc_labels,
+                                   std::int32_t start_offset = 1, std::uint16_t extra_flags = 0);
+
+// The bytes of `spec` laid out as `layout` says.
+std::vector<std::uint8_t> encode_block(const NetSpec& spec, const BlockLayout& layout,
+                                       std::vector<LabelId>* arc_labels);
+
+// A lookup record of the one network.
+LOOKUP_RECORD* make_record(NETWORK* network);
+
+// Parses `word` over the record's lower trie, walks its first network and answers the upper
+// texts of the results in delivery order.
+std::vector<std::string> lookup(const LOOKUP_RECORD* record, const char* word);
+
+}  // namespace fst::testing
+
+#endif  // ZZ_LEMMATIZER_LOOKUP_TESTS_TEST_NETWORKS_H_

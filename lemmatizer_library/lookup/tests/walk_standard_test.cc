@@ -1,0 +1,167 @@
+// Tests of the lookup on standard networks: order and multiplicity of results, EPSILON arcs,
+// OTHER, the wildcard with its blocking marks, the star, and the path limit.
+#include "lookup/walk_standard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/diagnostics.h"
+#include "engine/memory.h"
+#include "engine/property.h"
+#include "engine/startup.h"
+#include "engine/testing/diagnostics_capture.h"
+#include "lookup/apply_network.h"
+#include "lookup/parse_word.h"
+#include "lookup_test_fixture.h"
+
+namespace fst::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class WalkStandardTest : public LookupTest {};
+
+TEST_F(WalkStandardTest, ResultsComeDepthFirstInArcOrderAndNothingIsMerged) {
+  NetSpec spec;
+  const int s1 = spec.add_state(true);
+  spec.add_arc(0, symbol("a"), s1);
+  spec.add_arc(s1, label("Y", ""), spec.add_state(true));  // tried after s1 delivers
+  spec.add_arc(0, label("Z", "a"), spec.add_state(true));
+  spec.add_path({label("Z", "a")});                        // the same text by another path
+  const LOOKUP_RECORD* record = load(make_standard(spec));
+  EXPECT_EQ(lookup(record, "a"), (Texts{"a", "aY", "Z", "Z"}));
+  EXPECT_EQ(RESULT_COUNT(), 4);
+  EXPECT_EQ(lookup(record, "b"), Texts{});
+}
+
+TEST_F(WalkStandardTest, TheEmptyWordNeedsAFinalStartOrAnEpsilonPathToAFinalState) {
+  NetSpec final_start;
+  final_start.final[0] = true;
+  EXPECT_EQ(lookup(load(make_standard(final_start)), ""), Texts{""});
+
+  NetSpec epsilon_chain;
+  const int middle = epsilon_chain.add_state();
+  epsilon_chain.add_arc(0, label("E", ""), middle);
+  epsilon_chain.add_arc(middle, label("F", ""), epsilon_chain.add_state(true));
+  epsilon_chain.add_path({symbol("a")});
+  EXPECT_EQ(lookup(load(make_standard(epsilon_chain)), ""), Texts{"EF"});
+
+  NetSpec neither;
+  neither.add_path({symbol("a")});
+  EXPECT_EQ(lookup(load(make_standard(neither)), ""), Texts{});
+}
+
+TEST_F(WalkStandardTest, UnknownSymbolsMatchOnlyArcsWhoseLowerSideIsOther) {
+  NetSpec spec;
+  spec.add_path({label("N", "?")});
+  spec.add_path({symbol("a")});
+  const LOOKUP_RECORD* record = load(make_standard(spec));
+  EXPECT_EQ(lookup(record, "x"), Texts{"N"});
+  EXPECT_EQ(lookup(record, "a"), Texts{"a"});
+  EXPECT_EQ(lookup(record, "xy"), Texts{});
+}
+
+NetSpec wildcard_spec() {
+  NetSpec spec;
+  for (LabelId id : {symbol("a"), symbol("1"), symbol("#"), label("5", "b"), label("c", "2"),
+                     label("E", "")}) {
+    spec.add_path({id});
+  }
+  return spec;
+}
+
+TEST_F(WalkStandardTest, TheWildcardMatchesEveryArcWhoseUpperSideIsNotBlocking) {
+  const LOOKUP_RECORD* record = load(make_standard(wildcard_spec()));
+  EXPECT_EQ(lookup(record, "&"), (Texts{"a", "c"}));
+}
+
+// A sequence of strings as the network's property "BLOCKING-SYMBOLS".
+void set_blocking_property(NETWORK* network, const std::vector<const char*>& names) {
+  auto* sequence = static_cast<SEQUENCE*>(allocate(sizeof(SEQUENCE)));
+  sequence->length = static_cast<std::int32_t>(names.size());
+  sequence->element_type = kStringObject;
+  sequence->items.strings = static_cast<FatChar**>(allocate(sizeof(FatChar*) * names.size()));
+  for (std::size_t k = 0; k < names.size(); ++k) sequence->items.strings[k] = THIN_TO_FAT(names[k]);
+  auto* value = static_cast<OBJECT*>(allocate(sizeof(OBJECT)));
+  value->type = kSequenceObject;
+  value->value.sequence = sequence;
+  ADD_PROP(network, THIN_TO_FAT("BLOCKING-SYMBOLS"), value);
+}
+
+TEST_F(WalkStandardTest, TheNetworksBlockingSymbolsReplaceTheDefaultOnes) {
+  NETWORK* network = make_standard(wildcard_spec());
+  set_blocking_property(network, {"a", "c", "no such symbol"});
+  const LOOKUP_RECORD* record = load(network);
+  EXPECT_EQ(lookup(record, "&"), (Texts{"1", "#", "5"}));
+}
+
+TEST_F(WalkStandardTest, ASymbolBeforeTheStarMatchesZeroOrMoreOfIt) {
+  NetSpec spec;
+  const int s1 = spec.add_state(true);
+  const int s2 = spec.add_state(true);
+  const int s3 = spec.add_state(true);
+  spec.add_arc(0, symbol("a"), s1);
+  spec.add_arc(s1, symbol("b"), s2);
+  spec.add_arc(s2, symbol("b"), s3);
+  spec.add_arc(s3, symbol("c"), spec.add_state(true));
+  const LOOKUP_RECORD* record = load(make_standard(spec));
+  EXPECT_EQ(lookup(record, "ab*"), (Texts{"a", "ab", "abb"}));
+  EXPECT_EQ(lookup(record, "ab*c"), Texts{"abbc"});
+
+  LabelId* input = PARSE_LOWER_WORD(record, "ab*");
+  const std::vector<LabelId> before(input, input + 4);
+  APPLY_LOWER_INPUT(input, record->net, [](const LabelId*) { COUNT_RESULT(); });
+  EXPECT_EQ(std::vector<LabelId>(input, input + 4), before);
+}
+
+TEST_F(WalkStandardTest, InStarModeAnEpsilonArcWithABlockingUpperSideIsNotTaken) {
+  NetSpec spec;
+  const int s1 = spec.add_state(true);
+  spec.add_arc(0, symbol("a"), s1);
+  const int s2 = spec.add_state();
+  spec.add_arc(s1, label("1", ""), s2);  // blocking upper side
+  spec.add_arc(s2, symbol("a"), spec.add_state(true));
+  const LOOKUP_RECORD* record = load(make_standard(spec));
+  EXPECT_EQ(lookup(record, "aa"), Texts{"a1a"});
+  EXPECT_EQ(lookup(record, "a*"), Texts{"a"});
+}
+
+// A chain of `length` EPSILON arcs from the start, each writing "x", to a final state.
+void add_epsilon_chain(NetSpec* spec, int length) {
+  int from = 0;
+  for (int k = 0; k < length; ++k) {
+    const int to = spec->add_state(k + 1 == length);
+    spec->add_arc(from, label("x", ""), to);
+    from = to;
+  }
+}
+
+TEST_F(WalkStandardTest, APathOf9999LabelsIsDelivered) {
+  NetSpec spec;
+  add_epsilon_chain(&spec, kPathLimit - 1);
+  DiagnosticsCapture capture;
+  EXPECT_EQ(lookup(load(make_standard(spec)), ""), Texts{std::string(kPathLimit - 1, 'x')});
+  EXPECT_EQ(capture.errors(), "");
+}
+
+TEST_F(WalkStandardTest, TheLimitOf10000LabelsEndsTheWholeLookup) {
+  NetSpec spec;
+  spec.add_path({label("A", "")});
+  add_epsilon_chain(&spec, kPathLimit);
+  spec.add_path({label("B", "")});
+  DiagnosticsCapture capture;
+  EXPECT_EQ(lookup(load(make_standard(spec)), ""), Texts{"A"});
+  EXPECT_EQ(capture.errors(), "\n*** Recursion exceeds limit (10000). Aborting...\n");
+}
+
+TEST_F(WalkStandardTest, NoCallbackDeliversNothing) {
+  NetSpec spec;
+  spec.add_path({symbol("a")});
+  const LOOKUP_RECORD* record = load(make_standard(spec));
+  EXPECT_EQ(APPLY_LOWER_INPUT(PARSE_LOWER_WORD(record, "a"), record->net, nullptr), 0);
+}
+
+}  // namespace
+}  // namespace fst::testing

@@ -1,0 +1,39 @@
+// The walk of a compacted network, whose arcs are one byte block decoded as the walk meets
+// them (the layout is in arc_block.h). It runs inside the lookup: same parsed input, path
+// buffer, limit and callback as the walk of standard networks (lookup_state.h).
+//
+// Block types by first byte: 0 to 4 byte-coded (destinations variable-length or of 1 to 4
+// bytes), 100 ("d") known but not supported. A word-coded block ("c", 99) holds memory
+// addresses of the process that wrote it; the lookup record refuses it at load, so here it
+// is an unknown first byte like any other.
+#ifndef ZZ_LEMMATIZER_LOOKUP_WALK_COMPACTED_H_
+#define ZZ_LEMMATIZER_LOOKUP_WALK_COMPACTED_H_
+
+#include <cstdint>
+
+#include "engine/network.h"
+
+namespace fst {
+
+// Makes `network` the compacted network that WALK_COMPACTED_NET walks: keeps its block, start
+// position, `arc_labels` and names_matter flag and chooses the decoders by the block type. An
+// unknown first byte is fatal ("Bad first byte", "INIT_COMPACT_NET_GLOBALS", the byte), as is
+// an empty block ("Empty arc block"). Requires the side tables to cover `arc_labels`.
+void PREPARE_COMPACTED(const NETWORK* network);
+
+// Walks the prepared network from its start with the parsed input, delivering each accepting
+// path to the lookup's callback. Type "d" writes "Sorry.  That kind of compression isn't
+// supported by this lookup.\n" on the standard output stream and delivers nothing.
+void WALK_COMPACTED_NET(LabelId* input);
+
+// Walks from the state at `state_position` of the block, reached final or not (`final`), as
+// WALK_STANDARD does for standard networks, except that in star mode every EPSILON arc is
+// taken and a matching arc is followed in star mode before it is followed past the symbol.
+// A position or an arc that lies outside the block ends the reading of that state, as does a
+// label index beyond `arc_labels`. Returns false when the path limit stopped the lookup.
+bool WALK_COMPACTED(LabelId* input, std::uint32_t state_position, LabelId* path_end,
+                    bool star_mode, bool final);
+
+}  // namespace fst
+
+#endif  // ZZ_LEMMATIZER_LOOKUP_WALK_COMPACTED_H_

@@ -1,0 +1,16 @@
+# Fails unless the dynamic symbols that LIBRARY defines are exactly EXPECTED (a sorted list).
+execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^ \n]+\n" names "${listing}")
+set(defined "")
+foreach(name ${names})
+  string(STRIP "${name}" name)
+  list(APPEND defined ${name})
+endforeach()
+list(SORT defined)
+if(NOT "${defined}" STREQUAL "${EXPECTED}")
+  message(FATAL_ERROR "${LIBRARY} defines [${defined}], expected exactly [${EXPECTED}]")
+endif()

@@ -1,0 +1,59 @@
+// The network file reader: turns an open network file into a vector of in-memory networks.
+//
+// File: the header (header_reader.h), then as many network records as it counts. A record:
+//   state count   number, at least 1 (else the position stays empty and reading goes on)
+//   arc count     number
+//   flags         number: stored flag bits, mapped by set_net_flags
+//   property count, then that many (name string, object) pairs (object_reader.h)
+//   label alphabet (alphabet_reader.h)
+//   arcs          standard arcs and states, or the compacted arc block (arc_reader.h)
+//   byte count    unsigned number: bytes of the whole record, itself included
+// and, for a tabular network, its transition table (transition_table_reader.h), which the
+// byte count does not cover. All integers outside transition tables are big-endian.
+//
+// Fatal errors (engine/diagnostics.h) end the load: the reader gives back every network it has
+// made and the FatalError reaches the caller. A record that fails (a count or byte count
+// mismatch) is replaced by make_empty_network and reading goes on.
+#ifndef ZZ_LEMMATIZER_READER_NETWORK_READER_H_
+#define ZZ_LEMMATIZER_READER_NETWORK_READER_H_
+
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/network.h"
+#include "engine/network_vector.h"
+#include "reader/network_stream.h"
+
+namespace fst {
+
+// Stored flag bits of a record (bit 0 the lowest of the flags number).
+constexpr std::uint32_t kStoredDeterministic = 1u << 0;
+constexpr std::uint32_t kStoredPruned = 1u << 1;
+constexpr std::uint32_t kStoredCompleted = 1u << 2;
+constexpr std::uint32_t kStoredMinimized = 1u << 3;
+constexpr std::uint32_t kStoredEpsilonFree = 1u << 4;
+constexpr std::uint32_t kStoredLoopFree = 1u << 5;
+constexpr std::uint32_t kStoredBit6 = 1u << 6;
+constexpr std::uint32_t kStoredClosedSigma = 1u << 7;
+constexpr std::uint32_t kStoredStartFinal = 1u << 8;
+constexpr std::uint32_t kStoredCompacted = 1u << 9;
+constexpr std::uint32_t kStoredNamesMatter = 1u << 10;
+constexpr std::uint32_t kStoredTabular = 1u << 11;
+
+// Reads the header into the process-wide header record (network_file_header()), then every
+// network record. Returns the vector of the networks in file order; a position whose record
+// counted fewer than 1 state is null. Requires INIT_GLOBALS to have run. The caller opens the
+// file for binary reading and closes it.
+NV* READ_NETWORK_FILE(std::FILE* file);
+
+// Reads one network record (and its transition table). Returns null, after the warning "fewer
+// than 1 state expected!", when the record counts fewer than 1 state.
+NETWORK* NETWORK_FROM_STREAM(NetworkStream& stream);
+
+// Sets the network flags that the stored flag bits 0 to 11 stand for; bits 12 and above are
+// ignored and every other network flag is left as it is.
+void set_net_flags(std::int32_t stored_flags, NETWORK* network);
+
+}  // namespace fst
+
+#endif  // ZZ_LEMMATIZER_READER_NETWORK_READER_H_

@@ -1,0 +1,57 @@
+// Writes network files from their description (network_description.h).
+//
+// All integers outside transition tables are big-endian. The file is a header, then one
+// record per network. The header:
+//
+//   offset  width  field
+//   0       4      file length
+//   4       1      file type (8 standard, 101 compacted)
+//   5       1      version
+//   6       1      copyright location: offset of the copyright text, 0 when there is none
+//   7       4      date: seconds since 1 January 1900, modulo 2^32
+//   11      2      header length: bytes up to the end of the two texts
+//   13      3      network count
+//   16      4      reserved: 0
+//   20             date text, then copyright text, each padded with 0 bytes to an even length
+//
+// A record: state count, arc count, stored flags, property count (numbers), the properties,
+// the label alphabet, the arcs (standard_arcs.h) or the compacted block (start offset and
+// length as numbers, then the block's bytes, compacted_block.h), and last the record's byte
+// count, which counts every byte of the record including its own. The transition table of a
+// tabular network follows its record (transition_table_writer.h).
+#ifndef ZZ_TOOLS_NETWORK_WRITER_NETWORK_FILE_WRITER_H_
+#define ZZ_TOOLS_NETWORK_WRITER_NETWORK_FILE_WRITER_H_
+
+#include <cstdint>
+#include <string>
+
+#include "byte_encoding.h"
+#include "network_description.h"
+
+namespace network_writer {
+
+// Returns the bytes of the whole file. Raises WriteError when the description cannot be
+// written (see the writers of each part).
+Bytes write_network_file(const NetworkFile& file);
+
+// Returns the header of a file of `file_length` bytes holding `network_count` networks.
+// When there is a copyright text, an empty date text is written as two 0 bytes, since the
+// copyright text must start after offset 20.
+Bytes header_bytes(const Header& header, uint32_t file_length, uint32_t network_count);
+
+// Returns the record of one network followed by its transition table, if any. A state count
+// override below 1 makes the record that number alone.
+Bytes network_record(const Network& network);
+
+// Returns `unix_seconds` (since 1970) as the header's date (since 1900, modulo 2^32).
+uint32_t header_date(int64_t unix_seconds);
+
+// Returns "%B %d, %Y %H:%M:%S GMT" of `unix_seconds` in universal time, a date text.
+std::string gmt_date_text(int64_t unix_seconds);
+
+// Writes `bytes` to the file at `path`; raises WriteError when it cannot.
+void save_file(const std::string& path, const Bytes& bytes);
+
+}  // namespace network_writer
+
+#endif  // ZZ_TOOLS_NETWORK_WRITER_NETWORK_FILE_WRITER_H_

@@ -1,0 +1,140 @@
+// Checks of compacted arc blocks: hand-computed blocks of every kind, and the layout of a
+// larger network decoded back for every block type.
+#include "compacted_block.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "block_decoder.h"
+#include "fixtures.h"
+#include "network_file_writer.h"
+#include "standard_arcs.h"
+#include "word_list.h"
+#include "word_network.h"
+
+namespace network_writer {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+ArcBlock encode(Network network, uint8_t type, bool names_matter = false) {
+  if (names_matter) network.flags |= stored_flag::kNamesMatter;
+  return encode_arc_block(network, {type, {}});
+}
+
+TEST(CompactedBlock, HandComputedBlocks) {
+  const struct {
+    uint8_t type;
+    bool names_matter;
+    Bytes bytes;
+  } cases[] = {
+      // state 0 at 1: a -> 5, c (last) -> 1; state 1 at 5: b (last, final) -> 7;
+      // state 2 at 7: the label index 3 (the label count) ends it.
+      {1, false, {0x01, 0x00, 0x05, 0x22, 0x01, 0x61, 0x07, 0x23}},
+      // 2-byte destinations: at offset 2 (even) low byte first, at 5 (odd) high byte first.
+      {2, false, {0x02, 0x00, 0x07, 0x00, 0x22, 0x00, 0x01, 0x61, 0x0A, 0x00, 0x23}},
+      // 3-byte destinations at even offsets: middle, high, low byte.
+      {3, false, {0x03, 0x00, 0x00, 0x00, 0x09, 0x22, 0x00, 0x00, 0x01, 0x61, 0x00, 0x00, 0x0D,
+                  0x23}},
+      // each state starts with its number.
+      {0, true, {0x00, 0x00, 0x00, 0x06, 0x22, 0x01, 0x01, 0x61, 0x09, 0x02, 0x23}},
+      // 6-byte arcs: word (label << 2 | last << 1 | final) little-endian, destination with
+      // its high half first, each half little-endian.
+      {kBlockTypeWordCoded, false, {0x63, 0x00, 0x00, 0x00, 0x00, 0x0D, 0x00,
+                                    0x0A, 0x00, 0x00, 0x00, 0x01, 0x00,
+                                    0x07, 0x00, 0x00, 0x00, 0x13, 0x00,
+                                    0x0E, 0x00, 0x00, 0x00, 0x00, 0x00}},
+  };
+  for (const auto& c : cases) {
+    const ArcBlock block = encode(three_state_network(), c.type, c.names_matter);
+    EXPECT_THAT(block.bytes, ElementsAreArray(c.bytes)) << int(c.type);
+    EXPECT_EQ(block.start_offset, 1);
+  }
+}
+
+TEST(CompactedBlock, UnsupportedTypesAreTheTypeByteAndThePayload) {
+  const ArcBlock d = encode_arc_block(three_state_network(), {kBlockTypeUnsupported, {1, 2}});
+  EXPECT_THAT(d.bytes, ElementsAreArray(Bytes{100, 1, 2}));
+  EXPECT_EQ(d.start_offset, 1);
+  EXPECT_THAT(encode_arc_block(Network{}, {5, {}}).bytes, ElementsAreArray(Bytes{5}));
+}
+
+// Walks the block from its start and checks that each position decodes to the arcs of the
+// one state it stands for.
+void expect_block_holds(const Network& network, const ArcBlock& block, bool names_matter) {
+  const uint32_t label_count = static_cast<uint32_t>(network.alphabet.labels.size());
+  const std::vector<int32_t> order = depth_first_order(network);
+  std::map<uint64_t, int32_t> state_at{{static_cast<uint64_t>(block.start_offset), 0}};
+  std::vector<uint64_t> pending{static_cast<uint64_t>(block.start_offset)};
+  std::vector<bool> seen(network.states.size());
+  while (!pending.empty()) {
+    const uint64_t position = pending.back();
+    pending.pop_back();
+    const int32_t s = state_at[position];
+    if (seen[s]) continue;
+    seen[s] = true;
+    const DecodedState decoded = decode_state(block.bytes, position, names_matter, label_count);
+    const State& state = network.states[s];
+    if (names_matter) {
+      EXPECT_EQ(order[decoded.number], s);
+    }
+    ASSERT_EQ(decoded.arcs.size(), state.arcs.size()) << "state " << s;
+    EXPECT_EQ(decoded.ended_by_label_count, state.arcs.empty());
+    for (size_t a = 0; a < state.arcs.size(); ++a) {
+      const Arc& arc = state.arcs[a];
+      EXPECT_EQ(decoded.arcs[a].label, static_cast<uint32_t>(arc.label));
+      EXPECT_EQ(decoded.arcs[a].final, network.states[arc.destination].final);
+      const auto [it, added] = state_at.emplace(decoded.arcs[a].destination, arc.destination);
+      ASSERT_EQ(it->second, arc.destination) << "two states at one position";
+      if (added) pending.push_back(decoded.arcs[a].destination);
+    }
+  }
+  EXPECT_EQ(state_at.size(), network.states.size());
+}
+
+TEST(CompactedBlock, EveryTypeLaysOutALargeNetwork) {
+  const Network network = chain_network();
+  for (uint8_t type : {uint8_t{0}, uint8_t{2}, uint8_t{3}, uint8_t{4}, kBlockTypeWordCoded}) {
+    for (bool names_matter : {false, true}) {
+      if (type == kBlockTypeWordCoded && names_matter) continue;
+      SCOPED_TRACE(testing::Message() << "type " << int(type) << " names " << names_matter);
+      const ArcBlock block = encode(network, type, names_matter);
+      EXPECT_EQ(block.bytes[0], type);
+      EXPECT_GT(block.bytes.size(), 300u);
+      expect_block_holds(network, block, names_matter);
+    }
+  }
+  EXPECT_THROW(encode(network, 1), WriteError);  // offsets beyond 255
+}
+
+TEST(CompactedBlock, WordNetworksOfPairLabels) {
+  const Network network = compile_word_network(parse_word_list(
+      "etxe\tIZE/etxe\netxeak\tIZE/etxe\netxe\tADJ/etxe\netxeetan\tIZE/etxe\nab\tba\n"));
+  for (uint8_t type = 0; type <= 4; ++type) {
+    SCOPED_TRACE(testing::Message() << "type " << int(type));
+    expect_block_holds(network, encode(network, type), false);
+  }
+}
+
+TEST(CompactedBlock, RecordHoldsStartOffsetLengthAndBlock) {
+  Network network = three_state_network();
+  network.compacted = CompactedArcs{1, {}};
+  const Bytes record = network_record(network);
+  const Bytes tail = {0x01, 0x08, 0x01, 0x00, 0x05, 0x22, 0x01, 0x61, 0x07, 0x23};
+  const size_t arcs_at = record.size() - 1 - tail.size();
+  EXPECT_THAT(Bytes(record.begin() + arcs_at, record.end() - 1), ElementsAreArray(tail));
+  EXPECT_EQ(record[2], 0x84);  // flags 0x210: compacted and epsilon_free
+  EXPECT_EQ(record[3], 0x10);
+  EXPECT_EQ(record.back(), record.size());
+
+  network.overrides.block_start = 9;
+  network.overrides.block_length = 3;
+  const Bytes damaged = network_record(network);
+  EXPECT_EQ(damaged[arcs_at], 9);
+  EXPECT_EQ(damaged[arcs_at + 1], 3);
+}
+
+}  // namespace
+}  // namespace network_writer

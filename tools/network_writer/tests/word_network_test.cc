@@ -1,0 +1,157 @@
+// Checks of the word-list front end: parsing, the compiled transducer's paths and sharing,
+// and its standard and compacted encodings read back.
+#include "word_network.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+
+#include "block_decoder.h"
+#include "compacted_block.h"
+#include "network_walk.h"
+#include "object_writer.h"
+#include "standard_arcs.h"
+#include "word_list.h"
+
+namespace network_writer {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+TEST(WordList, ReadsFormsAndAnalyses) {
+  const std::vector<WordEntry> entries =
+      parse_word_list("etxe\tIZE/etxe\r\n\netxeak\tIZE/etxe\netxe\tADJ/etxe");
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].surface, "etxe");
+  EXPECT_EQ(entries[0].analysis, "IZE/etxe");
+  EXPECT_EQ(entries[1].surface, "etxeak");
+  EXPECT_EQ(entries[2].analysis, "ADJ/etxe");
+}
+
+TEST(WordList, RefusesMalformedLinesNamingThem) {
+  const struct {
+    std::string_view text;
+    const char* message;
+  } cases[] = {
+      {"a\tA\nb\n", "word list line 2: no TAB between form and analysis"},
+      {"a\tA\tB\n", "word list line 1: more than one TAB"},
+      {"\tA\n", "word list line 1: empty form"},
+      {"a\tA\n\nb\t\r\n", "word list line 3: empty analysis"},
+      {std::string_view("a\0\tA", 4), "word list line 1: a 0 byte"},
+  };
+  for (const auto& c : cases) {
+    try {
+      parse_word_list(c.text);
+      ADD_FAILURE() << c.text;
+    } catch (const WriteError& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+  }
+  EXPECT_THROW(compile_word_network({}), WriteError);
+}
+
+TEST(WordNetwork, LowerSideIsTheFormUpperSideTheAnalysis) {
+  const Network network = compile_word_network(parse_word_list(
+      "etxe\tIZE/etxe\netxeak\tIZE/etxe\netxe\tADJ/etxe\nab\tab\netxe\tIZE/etxe\n"));
+  EXPECT_THAT(lookup(network, "etxe"), ElementsAre("IZE/etxe", "ADJ/etxe"));
+  EXPECT_THAT(lookup(network, "etxeak"), ElementsAre("IZE/etxe"));
+  EXPECT_THAT(lookup(network, "ab"), ElementsAre("ab"));
+  EXPECT_THAT(lookup(network, "etx"), IsEmpty());
+  EXPECT_THAT(lookup(network, ""), IsEmpty());
+}
+
+TEST(WordNetwork, LabelsPairTheTextsWithEpsilonOnTheShorterSide) {
+  const Network network = compile_word_network(parse_word_list("abc\ta\nb\tbcd\n"));
+  // Atoms a, b, c, d are 2 to 5; a:a and b:b are written with equal components.
+  std::set<std::vector<int32_t>> labels(network.alphabet.labels.begin(),
+                                        network.alphabet.labels.end());
+  EXPECT_EQ(labels, (std::set<std::vector<int32_t>>{
+                        {2, 2}, {0, 3}, {0, 4}, {3, 3}, {4, 0}, {5, 0}}));
+  EXPECT_EQ(network.alphabet.arity, 2);
+  EXPECT_EQ(network.alphabet.atoms.element_type, -3);
+  EXPECT_EQ(network.alphabet.atoms.items.size(), 4u);
+}
+
+TEST(WordNetwork, SharesEqualSubtreesAndStaysDeterministic) {
+  // Trie: root, (X,a), (X,c), and below each (0,b) to a leaf: 5 nodes, 3 shared states.
+  const Network network = compile_word_network(parse_word_list("ab\tX\ncb\tX\n"));
+  EXPECT_EQ(network.states.size(), 3u);
+  EXPECT_EQ(arc_count(network), 3);
+  for (const State& state : network.states) {
+    std::set<int32_t> labels;
+    for (const Arc& arc : state.arcs) EXPECT_TRUE(labels.insert(arc.label).second);
+  }
+}
+
+// A list of random forms over a small alphabet, each with one to three analyses.
+std::vector<WordEntry> random_entries(size_t count) {
+  std::mt19937 random(7);
+  const std::string letters = "aeiknrstxz'9";
+  const std::string tags[] = {"IZE/", "ADJ/", "ADI/", "ADB/"};
+  std::vector<WordEntry> entries;
+  while (entries.size() < count) {
+    std::string form;
+    for (size_t n = 1 + random() % 9; n > 0; --n) form += letters[random() % letters.size()];
+    const std::string lemma = form.substr(0, 1 + random() % form.size());
+    for (size_t n = 1 + random() % 3; n > 0; --n) {
+      entries.push_back({form, tags[random() % 4] + lemma});
+    }
+  }
+  return entries;
+}
+
+TEST(WordNetwork, EveryFormGivesExactlyItsAnalyses) {
+  const std::vector<WordEntry> entries = random_entries(3000);
+  std::map<std::string, std::set<std::string>> expected;
+  for (const WordEntry& entry : entries) expected[entry.surface].insert(entry.analysis);
+  const Network network = compile_word_network(entries);
+  for (const auto& [form, analyses] : expected) {
+    const std::vector<std::string> found = lookup(network, form);
+    EXPECT_EQ(std::set<std::string>(found.begin(), found.end()), analyses) << form;
+    EXPECT_EQ(found.size(), analyses.size()) << form;
+  }
+  EXPECT_THAT(lookup(network, "q"), IsEmpty());
+}
+
+TEST(WordNetwork, StandardArcsReadBackIntoTheSameNetwork) {
+  const Network network = compile_word_network(random_entries(3000));
+  Bytes arcs;
+  write_standard_arcs(arcs, network);
+  size_t position = 0;
+  Network decoded = network;
+  decoded.states = decode_standard_arcs(arcs, position, arc_count(network), false);
+  EXPECT_EQ(position, arcs.size());
+  const std::vector<int32_t> order = depth_first_order(network);
+  ASSERT_EQ(decoded.states.size(), order.size());
+  std::vector<int32_t> number(order.size());
+  for (size_t n = 0; n < order.size(); ++n) number[order[n]] = static_cast<int32_t>(n);
+  for (size_t n = 0; n < order.size(); ++n) {
+    const State& original = network.states[order[n]];
+    const State& read = decoded.states[n];
+    ASSERT_EQ(read.arcs.size(), original.arcs.size());
+    for (size_t a = 0; a < read.arcs.size(); ++a) {
+      EXPECT_EQ(read.arcs[a].label, original.arcs[a].label);
+      EXPECT_EQ(read.arcs[a].destination, number[original.arcs[a].destination]);
+    }
+    if (n > 0) {
+      EXPECT_EQ(read.final, original.final);
+    }
+  }
+}
+
+TEST(WordNetwork, MostUsedLabelsComeFirst) {
+  const Network network = compile_word_network(random_entries(3000));
+  std::vector<int64_t> uses(network.alphabet.labels.size());
+  for (const State& state : network.states) {
+    for (const Arc& arc : state.arcs) ++uses[arc.label];
+  }
+  for (size_t i = 1; i < uses.size(); ++i) EXPECT_GE(uses[i - 1], uses[i]);
+}
+
+}  // namespace
+}  // namespace network_writer

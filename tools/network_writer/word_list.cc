@@ -1,0 +1,49 @@
+// Parses word lists of "form TAB analysis" lines.
+#include "word_list.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "byte_encoding.h"
+
+namespace network_writer {
+namespace {
+
+[[noreturn]] void fail_at(size_t line_number, const std::string& problem) {
+  throw WriteError("word list line " + std::to_string(line_number) + ": " + problem);
+}
+
+}  // namespace
+
+std::vector<WordEntry> parse_word_list(std::string_view text) {
+  std::vector<WordEntry> entries;
+  size_t line_number = 0;
+  while (!text.empty()) {
+    ++line_number;
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    const size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) fail_at(line_number, "no TAB between form and analysis");
+    if (line.find('\t', tab + 1) != std::string_view::npos) {
+      fail_at(line_number, "more than one TAB");
+    }
+    if (line.find('\0') != std::string_view::npos) fail_at(line_number, "a 0 byte");
+    if (tab == 0) fail_at(line_number, "empty form");
+    if (tab + 1 == line.size()) fail_at(line_number, "empty analysis");
+    entries.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
+  }
+  return entries;
+}
+
+std::vector<WordEntry> read_word_list(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw WriteError("cannot open " + path);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) throw WriteError("cannot read " + path);
+  return parse_word_list(text);
+}
+
+}  // namespace network_writer
