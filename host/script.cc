@@ -10,6 +10,7 @@
 
 #include "addin_host.h"
 #include "application.h"
+#include "document_file.h"
 #include "popup_printer.h"
 #include "registry_file.h"
 #include "runtime_error.h"
@@ -75,7 +76,11 @@ class Runner {
       } else if (name == "open") {
         word_->Documents()->Add(platform::from_utf8(argument(1)), optional_number(2, kBasque));
       } else if (name == "open-file") {
-        word_->Documents()->Add(platform::from_utf8(read_file(argument(1))), optional_number(2, kBasque));
+        const DocumentText document = parse_document(read_file(argument(1)));
+        auto opened = word_->Documents()->Add(document.text, optional_number(2, kBasque));
+        for (const LanguageSpan& span : document.spans) {
+          opened->Range(span.start, span.end)->SetLanguageID(span.language);
+        }
       } else if (name == "language") {
         word_->ActiveDocument()->Range(number(argument(1)), number(argument(2)))
             ->SetLanguageID(number(argument(3)));
@@ -85,6 +90,11 @@ class Runner {
         selection->SetRange(selection->End(), selection->End());
       } else if (name == "cursor") {
         word_->Selection()->SetRange(number(argument(1)), number(argument(1)));
+      } else if (name == "find") {
+        const Text text = word_->ActiveDocument()->Content()->Text();
+        const size_t at = text.find(platform::from_utf8(argument(1)));
+        if (at == Text::npos) throw ScriptError("find: no " + argument(1) + " in the document");
+        word_->Selection()->SetRange(static_cast<int32_t>(at), static_cast<int32_t>(at));
       } else if (name == "select") {
         word_->Selection()->SetRange(number(argument(1)), number(argument(2)));
       } else if (name == "email") {

@@ -7,10 +7,12 @@
 //   connect-registered        only the connections of "start"
 //   startup-complete          only the start-up complete of "start"
 //   open TEXT [LANGUAGE]      open a document holding TEXT, all in LANGUAGE (default 1069)
-//   open-file PATH [LANGUAGE] the same with the UTF-8 text of the file PATH
+//   open-file PATH [LANGUAGE] the same with the document file PATH (document_file.h), whose
+//                             "lang" lines set the language of the paragraphs after them
 //   language START END ID     set the language of the characters [START, END)
 //   type TEXT                 replace the selection by TEXT, the cursor after it
 //   cursor N                  put the cursor before character N
+//   find TEXT                 put the cursor before the first TEXT of the active document
 //   select START END          select the characters [START, END)
 //   email                     make the active document an e-mail message
 //   version TEXT              set the word processor's version text
