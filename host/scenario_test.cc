@@ -1,6 +1,7 @@
 // Scenarios of the add-in's life in the word processor, run through the command line's script
 // mode on a fixture add-in folder (the stand-in libraries answer every lookup with no entry).
-// Each case lists lines that the output holds in this order, and texts it never holds.
+// Each case lists lines that the output holds in this order, and texts it never holds. The
+// status-bar texts of a step are printed at its end, after its other lines.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,17 +22,21 @@ struct Scenario {
   const char* script;
   std::vector<std::string> in_order;
   std::vector<std::string> never;
+  const char* addin_folder = ZZ_SCENARIO_ADDIN;
 };
 
+std::filesystem::path scenario_folder(const Scenario& scenario) {
+  return std::filesystem::path(testing::TempDir()) / (std::string("scenario_") + scenario.name);
+}
+
 std::string run_host(const Scenario& scenario) {
-  const std::filesystem::path folder =
-      std::filesystem::path(testing::TempDir()) / (std::string("scenario_") + scenario.name);
+  const std::filesystem::path folder = scenario_folder(scenario);
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "script.txt") << scenario.script;
   const std::string command = std::string(ZZ_WORD_HOST) + " --registry " +
                               (folder / "registry.txt").string() + " --register " +
-                              ZZ_SCENARIO_ADDIN "/libTrbZUZU06.so --script " +
+                              scenario.addin_folder + "/libTrbZUZU06.so --script " +
                               (folder / "script.txt").string() + " 2>&1";
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");
@@ -96,6 +101,21 @@ const Scenario kScenarios[] = {
       "> refresh bar", "error 4198 (Microsoft Word): Unable to run the specified macro: "
       "Kontsulta_Eguneratu", "> cursor 6", "> quit"},
      {"failed", kUnloaded}},
+
+    {"AFailingLoadStepStopsTheStart",
+     "start\nglobal-addin\nopen \"etxe\"\nrefresh bar\nquit\n",
+     {"> start",
+      "start-up complete of TrbZUZU06.Connect failed: error 53 (Scripting.FileSystemObject)",
+      kLoading,
+      "> global-addin", kTerminated, "> refresh bar",
+      "error 4198 (Microsoft Word): Unable to run the specified macro", "> quit"},
+     {"status \"\"", "disconnection of"},
+     ZZ_BROKEN_ADDIN},
+    {"AFailingLoadStepInALateConnectionEndsItSilently",
+     "connect TrbZUZU06.Connect\nglobal-addin\nquit\n",
+     {"> connect TrbZUZU06.Connect", kLoading, "> global-addin", kTerminated, "> quit"},
+     {"status \"\"", "failed"},
+     ZZ_BROKEN_ADDIN},
 };
 
 class ScenarioTest : public testing::TestWithParam<Scenario> {};
@@ -118,6 +138,29 @@ TEST_P(ScenarioTest, PrintsWhatTheAddInShows) {
 TEST(ScenarioTest, TheUnloadedMessageIsShownOncePerConnection) {
   const std::string output = run_host(kScenarios[1]);
   EXPECT_EQ(count_of(output, kUnloaded), 2u) << output;
+}
+
+TEST(ScenarioTest, RegistrationWritesTheAddInEntries) {
+  const Scenario only_registration = {"Registration", "quit\n", {}, {}};
+  run_host(only_registration);
+  std::ifstream file(scenario_folder(only_registration) / "registry.txt");
+  std::string registry((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  for (const char* expected : {
+           "[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word\\Addins\\TrbZUZU06.Connect]\n"
+           "\"CommandLineSafe\" = number 0\n\"Description\" = text \"Trobisk ZA/NO Hiztegia\"\n"
+           "\"FriendlyName\" = text \"Trobisk ZA/NO Hiztegia\"\n\"LoadBehavior\" = number 16\n",
+           "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word\\Addins\\TrbZUZU06.Connect]\n"
+           "\"LoadBehavior\" = number 3\n",
+           "[HKEY_CLASSES_ROOT\\TrbZUZU06.Connect\\CLSID]\n"
+           "@ = text \"{93387509-12BC-4B30-A52C-D2E251E5583C}\"",
+           "[HKEY_CLASSES_ROOT\\TrbZUZU06.Global\\CLSID]",
+           "[HKEY_CLASSES_ROOT\\TrbZUZU06.TrbKatBatKlasea\\CLSID]",
+           "[HKEY_CLASSES_ROOT\\TypeLib\\{AE48D46C-836F-46F3-BC9E-29B9002DCFFA}\\1.0]\n"
+           "@ = text \"AddIn Project\"",
+       }) {
+    EXPECT_NE(registry.find(expected), std::string::npos) << expected << "\n" << registry;
+  }
+  EXPECT_EQ(registry.find("TrbZUZU06.AddIn"), std::string::npos) << registry;
 }
 
 INSTANTIATE_TEST_SUITE_P(AddInLife, ScenarioTest, testing::ValuesIn(kScenarios),
