@@ -62,6 +62,7 @@ bool AddinHost::Connect(const Text& prog_id, com::ConnectMode mode) {
     return false;
   }
   connected_.push_back(addin);
+  last_prog_id_ = prog_id;
   notify(addin, "connection", [&] {
     addin.connection->OnConnection(application_object_, mode, nullptr, com::Variant());
   });
@@ -103,8 +104,7 @@ void AddinHost::Remove(const Text& prog_id) {
 }
 
 Text AddinHost::global_prog_id() const {
-  Text prog_id = connected_.empty() ? Text(u"TrbZUZU06.Connect") : connected_.front().prog_id;
-  return prog_id.substr(0, prog_id.find(u'.')) + u".Global";
+  return last_prog_id_.substr(0, last_prog_id_.find(u'.')) + u".Global";
 }
 
 Text AddinHost::GlobalAddIn() {

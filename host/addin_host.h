@@ -43,12 +43,12 @@ class AddinHost : public platform::templates::MacroTarget {
   void Shutdown();
   // Disconnects the add-in `prog_id` as the user removes it while the host runs on, and drops it.
   void Remove(const platform::Text& prog_id);
-  // Returns the AddIn property of the global object of the first connected add-in's library,
-  // as a text: its Version, or the error it raised.
+  // Returns the AddIn property of the global object of the library of the add-in connected
+  // last, as a text: "AddIn" and its Version, or the error it raised.
   platform::Text GlobalAddIn();
 
-  // Calls `member` on the object that the global object of an add-in's library hands out as
-  // its property `object`; a failure reaches the caller.
+  // Calls `member` on the object that the global object of the library of the add-in
+  // connected last hands out as its property `object`; a failure reaches the caller.
   void CallMember(const platform::Text& object, const platform::Text& member) override;
 
  private:
@@ -65,6 +65,7 @@ class AddinHost : public platform::templates::MacroTarget {
   registry::RegistryStore store_;
   std::FILE* report_;
   std::vector<Connected> connected_;
+  platform::Text last_prog_id_;
 };
 
 // Returns `error` as the host reports it: "error 0x80041002 (Global.AddIn): Add-In has terminated".
