@@ -3,6 +3,7 @@
 
 #include "addin_errors.h"
 #include "connection_state.h"
+#include "dispatch_members.h"
 #include "file_names.h"
 #include "lookup_popup.h"
 #include "module_state.h"
@@ -22,30 +23,13 @@ LookupPopup lookup_popup() {
 }
 
 constexpr com::DispatchMember<AddIn> kMembers[] = {
-    {u"Word", 0, [](AddIn& self, std::span<const Variant>) -> Variant { return self.Word(); }},
-    {u"Folder", 0, [](AddIn& self, std::span<const Variant>) -> Variant { return self.Folder(); }},
-    {u"Version", 0,
-     [](AddIn& self, std::span<const Variant>) -> Variant { return self.Version(); }},
-    {u"Informazio_Gehiago_Erakutsi_ZUZU", 0,
-     [](AddIn& self, std::span<const Variant>) -> Variant {
-       self.Informazio_Gehiago_Erakutsi_ZUZU();
-       return Variant();
-     }},
-    {u"About_Leihoa_Erakutsi_ZUZU", 0,
-     [](AddIn& self, std::span<const Variant>) -> Variant {
-       self.About_Leihoa_Erakutsi_ZUZU();
-       return Variant();
-     }},
-    {u"Kontsulta_Eguneratu_ZUZU", 0,
-     [](AddIn& self, std::span<const Variant>) -> Variant {
-       self.Kontsulta_Eguneratu_ZUZU();
-       return Variant();
-     }},
-    {u"Menuko_Kontsulta_Eguneratu_ZUZU", 0,
-     [](AddIn& self, std::span<const Variant>) -> Variant {
-       self.Menuko_Kontsulta_Eguneratu_ZUZU();
-       return Variant();
-     }},
+    {u"Word", 0, read_property<&AddIn::Word>},
+    {u"Folder", 0, read_property<&AddIn::Folder>},
+    {u"Version", 0, read_property<&AddIn::Version>},
+    {u"Informazio_Gehiago_Erakutsi_ZUZU", 0, call_method<&AddIn::Informazio_Gehiago_Erakutsi_ZUZU>},
+    {u"About_Leihoa_Erakutsi_ZUZU", 0, call_method<&AddIn::About_Leihoa_Erakutsi_ZUZU>},
+    {u"Kontsulta_Eguneratu_ZUZU", 0, call_method<&AddIn::Kontsulta_Eguneratu_ZUZU>},
+    {u"Menuko_Kontsulta_Eguneratu_ZUZU", 0, call_method<&AddIn::Menuko_Kontsulta_Eguneratu_ZUZU>},
     {u"CreateAddInCommandBarButtonPopup", 4,
      [](AddIn& self, std::span<const Variant> args) -> Variant {
        Text texts[4];

@@ -1,26 +1,17 @@
 // Late-bound members of the creatable TrbKatBatKlasea.
 #include "category_tables_object.h"
 
+#include "dispatch_members.h"
+
 namespace addin {
 namespace {
 
 using com::Variant;
 
 constexpr com::DispatchMember<TrbKatBatKlaseaObject> kMembers[] = {
-    {u"Kargatu", 0,
-     [](TrbKatBatKlaseaObject& self, std::span<const Variant>) -> Variant {
-       self.Kargatu();
-       return Variant();
-     }},
-    {u"Kargatuak", 0,
-     [](TrbKatBatKlaseaObject& self, std::span<const Variant>) -> Variant {
-       return self.Kargatuak();
-     }},
-    {u"Deskargatu", 0,
-     [](TrbKatBatKlaseaObject& self, std::span<const Variant>) -> Variant {
-       self.Deskargatu();
-       return Variant();
-     }},
+    {u"Kargatu", 0, call_method<&TrbKatBatKlaseaObject::Kargatu>},
+    {u"Kargatuak", 0, read_property<&TrbKatBatKlaseaObject::Kargatuak>},
+    {u"Deskargatu", 0, call_method<&TrbKatBatKlaseaObject::Deskargatu>},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "addin_object.h"
 #include "connection_state.h"
+#include "dispatch_members.h"
 #include "file_system_object.h"
 #include "host_errors.h"
 #include "late_binding.h"
@@ -37,11 +38,7 @@ class Connect::Events : public platform::word::ApplicationEvents {
 namespace {
 
 constexpr com::DispatchMember<Connect> kMembers[] = {
-    {u"ListatuMenuAukerak", 0,
-     [](Connect& self, std::span<const Variant>) -> Variant {
-       self.ListatuMenuAukerak();
-       return Variant();
-     }},
+    {u"ListatuMenuAukerak", 0, call_method<&Connect::ListatuMenuAukerak>},
     {u"interneteko_dokumentua_da", 1,
      [](Connect& self, std::span<const Variant> args) -> Variant {
        Text path = args[0].as_text();

@@ -4,14 +4,14 @@
 #include "addin_errors.h"
 #include "addin_object.h"
 #include "connection_state.h"
+#include "dispatch_members.h"
 #include "runtime_error.h"
 
 namespace addin {
 namespace {
 
 constexpr com::DispatchMember<Global> kMembers[] = {
-    {u"AddIn", 0,
-     [](Global& self, std::span<const com::Variant>) -> com::Variant { return self.AddIn(); }},
+    {u"AddIn", 0, read_property<&Global::AddIn>},
 };
 
 }  // namespace
