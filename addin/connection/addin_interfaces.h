@@ -1,0 +1,101 @@
+// The add-in's type library TrbZUZU06 1.0 and the dual interfaces of its four public classes,
+// each an abstract class whose members are its slots in order. Every interface extends
+// com::Dispatch, so the template's macros reach the same members by name.
+#ifndef ZZ_ADDIN_CONNECTION_ADDIN_INTERFACES_H_
+#define ZZ_ADDIN_CONNECTION_ADDIN_INTERFACES_H_
+
+#include <memory>
+
+#include "command_bars.h"
+#include "dictionary.h"
+#include "document.h"
+#include "dispatch.h"
+#include "guid.h"
+#include "ptr.h"
+#include "text.h"
+#include "variant.h"
+
+namespace addin {
+
+inline constexpr com::Guid kTypeLibraryId = com::make_guid("{AE48D46C-836F-46F3-BC9E-29B9002DCFFA}");
+inline constexpr com::Guid kConnectClsid = com::make_guid("{93387509-12BC-4B30-A52C-D2E251E5583C}");
+inline constexpr com::Guid kTrbKatBatKlaseaClsid =
+    com::make_guid("{1AF9425D-482D-45DB-9707-FF472E8DC6FD}");
+inline constexpr com::Guid kAddInClsid = com::make_guid("{5F370C8C-F534-44AF-BE1B-D3CE79B07E03}");
+inline constexpr com::Guid kGlobalClsid = com::make_guid("{E3561448-ACF4-47A1-8BF4-8E84AFAA0220}");
+
+class _Connect : public com::Dispatch {
+ public:
+  static constexpr com::Guid kIid = com::make_guid("{9C856B14-1129-491C-8954-39883B8A05D5}");
+  using Base = com::Dispatch;
+
+  // Walks the application's command bars; changes nothing.
+  virtual void ListatuMenuAukerak() = 0;
+  // Returns whether `path` begins with "http://", "https://" or "ftp://" (letter case counts).
+  virtual bool interneteko_dokumentua_da(platform::Text& path) = 0;
+  // Returns whether the document's Kind is 2 (an e-mail message).
+  virtual bool outlook_dokumentua_da(platform::word::Document& dok) = 0;
+  // Empties the lookup popup on the add-in's command bar; the arguments are not read and the
+  // result is always empty.
+  virtual com::Variant RemoveAddInCommandBarButtonPopup(platform::Text& CBR_NAME,
+                                                        platform::Text& CTL_KEY) = 0;
+
+ protected:
+  ~_Connect() = default;
+};
+
+class _AddIn : public com::Dispatch {
+ public:
+  static constexpr com::Guid kIid = com::make_guid("{708AE96A-1314-4DE1-A38C-C81D6B05B9F1}");
+  using Base = com::Dispatch;
+
+  // Returns the application object; raises 0x80041002 ("AddIn.Word") once it is gone.
+  virtual com::Ptr<com::Unknown> Word() = 0;
+  // Returns the add-in folder.
+  virtual platform::Text Folder() = 0;
+  // Returns the library's version, "1.0".
+  virtual platform::Text Version() = 0;
+  virtual void Informazio_Gehiago_Erakutsi_ZUZU() = 0;
+  virtual void About_Leihoa_Erakutsi_ZUZU() = 0;
+  virtual void Kontsulta_Eguneratu_ZUZU() = 0;
+  virtual void Menuko_Kontsulta_Eguneratu_ZUZU() = 0;
+  // Builds the lookup popup for the bar `CBR_NAME` and returns it; nullptr when the build failed.
+  virtual std::shared_ptr<platform::commandbars::CommandBarPopup> CreateAddInCommandBarButtonPopup(
+      platform::Text& CBR_NAME, platform::Text& CTL_NAME, platform::Text& CTL_KEY,
+      platform::Text& CTL_CAPTION) = 0;
+
+ protected:
+  ~_AddIn() = default;
+};
+
+class _Global : public com::Dispatch {
+ public:
+  static constexpr com::Guid kIid = com::make_guid("{64BD3FFE-FF66-4168-B970-A9F37E54E0A2}");
+  using Base = com::Dispatch;
+
+  // Returns the one AddIn object; raises 0x80041002 ("Global.AddIn") when there is none.
+  virtual com::Ptr<_AddIn> AddIn() = 0;
+
+ protected:
+  ~_Global() = default;
+};
+
+class _TrbKatBatKlasea : public com::Dispatch {
+ public:
+  static constexpr com::Guid kIid = com::make_guid("{6B55DC54-998D-486E-BC8D-2B21EA81D451}");
+  using Base = com::Dispatch;
+
+  virtual void Kargatu() = 0;
+  virtual bool Kargatuak() = 0;
+  // The Basque and the Spanish map, or null when not loaded.
+  virtual const platform::Dictionary* Eus() = 0;
+  virtual const platform::Dictionary* Gaz() = 0;
+  virtual void Deskargatu() = 0;
+
+ protected:
+  ~_TrbKatBatKlasea() = default;
+};
+
+}  // namespace addin
+
+#endif  // ZZ_ADDIN_CONNECTION_ADDIN_INTERFACES_H_

@@ -1,0 +1,89 @@
+// The template-facing AddIn object.
+#include "addin_object.h"
+
+#include "addin_errors.h"
+#include "connection_state.h"
+#include "dispatch_members.h"
+#include "file_names.h"
+#include "lookup_popup.h"
+#include "module_state.h"
+#include "runtime_error.h"
+#include "traps.h"
+#include "word_application_object.h"
+
+namespace addin {
+namespace {
+
+using com::Variant;
+using platform::Text;
+
+LookupPopup lookup_popup() {
+  static CoreLookupRoad road;
+  return LookupPopup(word_application(), road);
+}
+
+constexpr com::DispatchMember<AddIn> kMembers[] = {
+    {u"Word", 0, read_property<&AddIn::Word>},
+    {u"Folder", 0, read_property<&AddIn::Folder>},
+    {u"Version", 0, read_property<&AddIn::Version>},
+    {u"Informazio_Gehiago_Erakutsi_ZUZU", 0, call_method<&AddIn::Informazio_Gehiago_Erakutsi_ZUZU>},
+    {u"About_Leihoa_Erakutsi_ZUZU", 0, call_method<&AddIn::About_Leihoa_Erakutsi_ZUZU>},
+    {u"Kontsulta_Eguneratu_ZUZU", 0, call_method<&AddIn::Kontsulta_Eguneratu_ZUZU>},
+    {u"Menuko_Kontsulta_Eguneratu_ZUZU", 0, call_method<&AddIn::Menuko_Kontsulta_Eguneratu_ZUZU>},
+    {u"CreateAddInCommandBarButtonPopup", 4,
+     [](AddIn& self, std::span<const Variant> args) -> Variant {
+       Text texts[4];
+       for (size_t i = 0; i < 4; ++i) texts[i] = args[i].as_text();
+       return self.CreateAddInCommandBarButtonPopup(texts[0], texts[1], texts[2], texts[3]) !=
+              nullptr;
+     }},
+};
+
+}  // namespace
+
+Variant AddIn::Invoke(std::u16string_view name, std::span<const Variant> args) {
+  return com::dispatch_by_name(*this, kMembers, name, args);
+}
+
+com::Ptr<com::Unknown> AddIn::Word() {
+  if (!application_) {
+    throw platform::RuntimeError(kTerminatedError, u"AddIn.Word", Text(kTerminatedErrorText));
+  }
+  return application_;
+}
+
+Text AddIn::Folder() { return AddInKarpeta; }
+
+Text AddIn::Version() { return u"1.0"; }
+
+void AddIn::Kontsulta_Eguneratu_ZUZU() { lookup_popup().Kontsulta_Eguneratu_ZUZU(); }
+
+void AddIn::Menuko_Kontsulta_Eguneratu_ZUZU() { lookup_popup().Menuko_Kontsulta_Eguneratu_ZUZU(); }
+
+std::shared_ptr<platform::commandbars::CommandBarPopup> AddIn::CreateAddInCommandBarButtonPopup(
+    Text& CBR_NAME, Text& /*CTL_NAME*/, Text& /*CTL_KEY*/, Text& /*CTL_CAPTION*/) {
+  return lookup_popup().CreateAddInCommandBarButtonPopup(CBR_NAME);
+}
+
+std::shared_ptr<platform::word::Application> AddIn::own_application() {
+  return word_application_of(Word());
+}
+
+void AddIn::Startup(const com::Ptr<com::Unknown>& application) {
+  const bool installed = platform::run_ending_silently([&] {
+    application_ = application;
+    own_application()->AddIns()->Add(MakeFileSpec(Folder(), Text(kTemplateCopyName)), true);
+  });
+  if (!installed) {
+    Shutdown();
+    throw platform::RuntimeError(kStartupError, u"AddIn.Startup", Text(kStartupErrorText));
+  }
+}
+
+void AddIn::Shutdown() {
+  platform::ResumeNext trap;
+  trap.run([&] { own_application()->AddIns()->Item(Text(kTemplateCopyName))->Delete(); });
+  application_.reset();
+}
+
+}  // namespace addin

@@ -1,0 +1,23 @@
+// Late-bound members of the creatable TrbKatBatKlasea.
+#include "category_tables_object.h"
+
+#include "dispatch_members.h"
+
+namespace addin {
+namespace {
+
+using com::Variant;
+
+constexpr com::DispatchMember<TrbKatBatKlaseaObject> kMembers[] = {
+    {u"Kargatu", 0, call_method<&TrbKatBatKlaseaObject::Kargatu>},
+    {u"Kargatuak", 0, read_property<&TrbKatBatKlaseaObject::Kargatuak>},
+    {u"Deskargatu", 0, call_method<&TrbKatBatKlaseaObject::Deskargatu>},
+};
+
+}  // namespace
+
+Variant TrbKatBatKlaseaObject::Invoke(std::u16string_view name, std::span<const Variant> args) {
+  return com::dispatch_by_name(*this, kMembers, name, args);
+}
+
+}  // namespace addin

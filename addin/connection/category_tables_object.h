@@ -1,0 +1,28 @@
+// TrbKatBatKlasea as a creatable class: each object holds category tables of its own.
+#ifndef ZZ_ADDIN_CONNECTION_CATEGORY_TABLES_OBJECT_H_
+#define ZZ_ADDIN_CONNECTION_CATEGORY_TABLES_OBJECT_H_
+
+#include "addin_interfaces.h"
+#include "category_tables.h"
+#include "object.h"
+
+namespace addin {
+
+class TrbKatBatKlaseaObject final : public com::Object<_TrbKatBatKlasea> {
+ public:
+  void Kargatu() override { tables_.Kargatu(); }
+  bool Kargatuak() override { return tables_.Kargatuak(); }
+  const platform::Dictionary* Eus() override { return tables_.Eus(); }
+  const platform::Dictionary* Gaz() override { return tables_.Gaz(); }
+  void Deskargatu() override { tables_.Deskargatu(); }
+
+  // Late-bound calls: Kargatu, Kargatuak and Deskargatu (the maps are no automation objects).
+  com::Variant Invoke(std::u16string_view name, std::span<const com::Variant> args) override;
+
+ private:
+  TrbKatBatKlasea tables_;
+};
+
+}  // namespace addin
+
+#endif  // ZZ_ADDIN_CONNECTION_CATEGORY_TABLES_OBJECT_H_

@@ -1,0 +1,172 @@
+// The connection class and its handlers of the application's events.
+#include "connect.h"
+
+#include "addin_object.h"
+#include "connection_state.h"
+#include "dispatch_members.h"
+#include "file_system_object.h"
+#include "host_errors.h"
+#include "late_binding.h"
+#include "load_everything.h"
+#include "lookup_popup.h"
+#include "message_box.h"
+#include "module_state.h"
+#include "traps.h"
+#include "word_application_object.h"
+
+namespace addin {
+
+using com::Variant;
+using platform::Text;
+
+// Passes the application's events on to the connection that owns it.
+class Connect::Events : public platform::word::ApplicationEvents {
+ public:
+  explicit Events(Connect& owner) : owner_(owner) {}
+  void DocumentBeforeClose(const std::shared_ptr<platform::word::Document>& doc,
+                           bool& cancel) override {
+    owner_.WordInstantzia_DocumentBeforeClose(doc, cancel);
+  }
+  void WindowSelectionChange(const std::shared_ptr<platform::word::Selection>& sel) override {
+    owner_.WordInstantzia_WindowSelectionChange(sel);
+  }
+
+ private:
+  Connect& owner_;
+};
+
+namespace {
+
+constexpr com::DispatchMember<Connect> kMembers[] = {
+    {u"ListatuMenuAukerak", 0, call_method<&Connect::ListatuMenuAukerak>},
+    {u"interneteko_dokumentua_da", 1,
+     [](Connect& self, std::span<const Variant> args) -> Variant {
+       Text path = args[0].as_text();
+       return self.interneteko_dokumentua_da(path);
+     }},
+    {u"RemoveAddInCommandBarButtonPopup", 2,
+     [](Connect& self, std::span<const Variant> args) -> Variant {
+       Text bar = args[0].as_text();
+       Text key = args[1].as_text();
+       return self.RemoveAddInCommandBarButtonPopup(bar, key);
+     }},
+};
+
+}  // namespace
+
+Connect::Connect() : events_(std::make_shared<Events>(*this)) {}
+
+Connect::~Connect() {
+  if (WordInstantzia) WordInstantzia->Unadvise(events_cookie_);
+}
+
+Variant Connect::Invoke(std::u16string_view name, std::span<const Variant> args) {
+  return com::dispatch_by_name(*this, kMembers, name, args);
+}
+
+void Connect::OnConnection(const com::Ptr<com::Unknown>& application, com::ConnectMode connect_mode,
+                           const com::Ptr<com::Unknown>&, const Variant& custom) {
+  AddinInstance_OnConnection(application, connect_mode, custom);
+}
+void Connect::OnDisconnection(com::DisconnectMode remove_mode, const Variant& custom) {
+  AddinInstance_OnDisconnection(remove_mode, custom);
+}
+void Connect::OnStartupComplete(const Variant& custom) { AddinInstance_OnStartupComplete(custom); }
+void Connect::OnBeginShutdown(const Variant& custom) { AddinInstance_OnBeginShutdown(custom); }
+
+void Connect::hook_events(const std::shared_ptr<platform::word::Application>& application) {
+  if (WordInstantzia) WordInstantzia->Unadvise(events_cookie_);
+  WordInstantzia = application;
+  events_cookie_ = WordInstantzia->Advise(events_);
+}
+
+void Connect::AddinInstance_OnConnection(const com::Ptr<com::Unknown>& oApplication,
+                                         com::ConnectMode eConnectMode, const Variant& vCustom) {
+  platform::run_ending_silently([&] {
+    hook_events(word_application_of(oApplication));
+    WordAplikazioa = WordInstantzia;
+    DeskargaMezuaErakutsita = false;
+    // The libraries are found in the add-in's own folder first.
+    platform::set_library_folder(AddInKarpeta);
+    platform::FileSystemObject file_system;
+    file_system.CopyFile(AddInKarpeta + u"\\" + Text(kMasterTemplateName),
+                         AddInKarpeta + u"\\" + Text(kTemplateCopyName), true);
+  });
+  platform::run_ending_silently([&] {
+    application_ = oApplication;
+    if (eConnectMode != com::ConnectMode::kStartup) AddinInstance_OnStartupComplete(vCustom);
+  });
+}
+
+void Connect::AddinInstance_OnStartupComplete(const Variant&) {
+  DenaKargatu();
+  const bool started = platform::run_ending_silently([&] {
+    AddInObjektua = com::make_object<AddIn>();
+    AddInObjektua->Startup(application_);
+  });
+  if (!started) AddInObjektua.reset();
+}
+
+void Connect::AddinInstance_OnBeginShutdown(const Variant&) {
+  platform::ResumeNext trap;
+  trap.run([&] {
+    if (AddInObjektua) AddInObjektua->Shutdown();
+  });
+  AddInObjektua.reset();
+}
+
+void Connect::AddinInstance_OnDisconnection(com::DisconnectMode eRemoveMode,
+                                            const Variant& vCustom) {
+  DenaAskatu();
+  LeihoakItxi();
+  platform::ResumeNext trap;
+  trap.run([&] {
+    if (eRemoveMode != com::DisconnectMode::kHostShutdown) AddinInstance_OnBeginShutdown(vCustom);
+  });
+  application_.reset();
+}
+
+void Connect::WordInstantzia_DocumentBeforeClose(const std::shared_ptr<platform::word::Document>&,
+                                                 bool&) {
+  platform::run_ending_silently([&] {
+    Text bar = Text(ProduktuIzenburua);
+    Text key = bar + u" Popup";
+    RemoveAddInCommandBarButtonPopup(bar, key);
+    word_application().Templates()->Item(AddInKarpeta + u"\\" + Text(kTemplateCopyName))->SetSaved(true);
+  });
+}
+
+void Connect::WordInstantzia_WindowSelectionChange(const std::shared_ptr<platform::word::Selection>&) {
+  platform::ResumeNext trap;
+  trap.run([&] { word_application().CommandBars()->Item(Text(ProduktuIzenburua)); });
+  if (trap.number() != platform::host::kInvalidArgument || DeskargaMezuaErakutsita) return;
+  trap.run([&] {
+    platform::show_message_box({.text = Text(kUnloadedMessage) + u" (" + support_email_address() +
+                                        u").",
+                                .caption = Text(ProduktuIzenburua)});
+  });
+  DeskargaMezuaErakutsita = true;
+}
+
+void Connect::ListatuMenuAukerak() {
+  for (const auto& bar : word_application().CommandBars()->Enumerate()) {
+    for (const auto& control : bar->Controls()->Enumerate()) control->Caption();
+  }
+}
+
+bool Connect::interneteko_dokumentua_da(Text& path) {
+  return path.starts_with(u"http://") || path.starts_with(u"https://") ||
+         path.starts_with(u"ftp://");
+}
+
+bool Connect::outlook_dokumentua_da(platform::word::Document& dok) {
+  return dok.Kind() == platform::word::kDocumentEmail;
+}
+
+Variant Connect::RemoveAddInCommandBarButtonPopup(Text&, Text&) {
+  platform::ResumeNext trap;
+  trap.run([&] { addin::RemoveAddInCommandBarButtonPopup(word_application()); });
+  return Variant();
+}
+
+}  // namespace addin

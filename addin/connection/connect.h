@@ -1,0 +1,82 @@
+// Connect: the add-in's connection class, which the word processor creates as a COM add-in and
+// drives through its connection notifications. At connection it hooks the application's events
+// and copies the master template; when start-up is complete it loads everything and creates the
+// template-facing AddIn object; at the beginning of shutdown it drops that object, and at
+// disconnection it releases everything.
+#ifndef ZZ_ADDIN_CONNECTION_CONNECT_H_
+#define ZZ_ADDIN_CONNECTION_CONNECT_H_
+
+#include <cstdint>
+#include <memory>
+
+#include "addin_connection.h"
+#include "addin_interfaces.h"
+#include "application.h"
+#include "object.h"
+
+namespace addin {
+
+inline constexpr std::u16string_view kMasterTemplateName = u"TrbZUZU0600.dot";
+// The text of the box shown once per connection when another program removed the add-in's
+// command bar, up to the support e-mail address.
+inline constexpr std::u16string_view kUnloadedMessage =
+    u"Kanpoko arrazoiengatik 'Trobisk ZA/NO Hiztegia' aplikazioa deskargatua izan da (beste "
+    u"programa baten instalazioaren eraginez izan daiteke).\nMesedez, jar zaitez harremanetan "
+    u"Durni enpresarekin";
+
+class Connect final : public com::Object<_Connect, com::AddinConnection> {
+ public:
+  Connect();
+  ~Connect() override;
+
+  // The connection notifications; each forwards to its handler below.
+  void OnConnection(const com::Ptr<com::Unknown>& application, com::ConnectMode connect_mode,
+                    const com::Ptr<com::Unknown>& addin_instance,
+                    const com::Variant& custom) override;
+  void OnDisconnection(com::DisconnectMode remove_mode, const com::Variant& custom) override;
+  void OnAddInsUpdate(const com::Variant&) override {}
+  void OnStartupComplete(const com::Variant& custom) override;
+  void OnBeginShutdown(const com::Variant& custom) override;
+
+  // Hooks the application's events, records it in WordAplikazioa, clears
+  // DeskargaMezuaErakutsita and copies the master template over the template copy (errors in
+  // these steps are passed over); then keeps the application and, when connected after the
+  // start-up, runs the start-up itself (an error there ends the handler silently).
+  void AddinInstance_OnConnection(const com::Ptr<com::Unknown>& oApplication,
+                                  com::ConnectMode eConnectMode, const com::Variant& vCustom);
+  // DenaKargatu (its error passes on), then the AddIn object, dropped silently when its start
+  // fails.
+  void AddinInstance_OnStartupComplete(const com::Variant& vCustom);
+  // Shuts the AddIn object down and drops it; every error skipped.
+  void AddinInstance_OnBeginShutdown(const com::Variant& vCustom);
+  // Releases everything and closes the open windows (errors pass on); then, when the add-in is
+  // removed while the word processor runs on, the beginning of shutdown; drops the application.
+  void AddinInstance_OnDisconnection(com::DisconnectMode eRemoveMode, const com::Variant& vCustom);
+
+  // The application's events, every error skipped or ending the handler silently.
+  void WordInstantzia_DocumentBeforeClose(const std::shared_ptr<platform::word::Document>& Doc,
+                                          bool& Cancel);
+  void WordInstantzia_WindowSelectionChange(const std::shared_ptr<platform::word::Selection>& Sel);
+
+  void ListatuMenuAukerak() override;
+  bool interneteko_dokumentua_da(platform::Text& path) override;
+  bool outlook_dokumentua_da(platform::word::Document& dok) override;
+  com::Variant RemoveAddInCommandBarButtonPopup(platform::Text& CBR_NAME,
+                                                platform::Text& CTL_KEY) override;
+
+  // Late-bound calls: the members of _Connect that take texts.
+  com::Variant Invoke(std::u16string_view name, std::span<const com::Variant> args) override;
+
+ private:
+  class Events;
+  void hook_events(const std::shared_ptr<platform::word::Application>& application);
+
+  std::shared_ptr<platform::word::Application> WordInstantzia;
+  std::shared_ptr<Events> events_;
+  int32_t events_cookie_ = 0;
+  com::Ptr<com::Unknown> application_;
+};
+
+}  // namespace addin
+
+#endif  // ZZ_ADDIN_CONNECTION_CONNECT_H_

@@ -1,0 +1,35 @@
+// Entries of late-bound member tables for members without arguments:
+//   {u"Kargatu", 0, call_method<&TrbKatBatKlaseaObject::Kargatu>}     answers empty
+//   {u"Folder", 0, read_property<&AddIn::Folder>}                    answers the value
+#ifndef ZZ_ADDIN_CONNECTION_DISPATCH_MEMBERS_H_
+#define ZZ_ADDIN_CONNECTION_DISPATCH_MEMBERS_H_
+
+#include <span>
+
+#include "variant.h"
+
+namespace addin {
+
+template <class T>
+struct MemberOf;
+template <class T, class Result>
+struct MemberOf<Result (T::*)()> {
+  using Class = T;
+};
+
+template <auto Method>
+com::Variant call_method(typename MemberOf<decltype(Method)>::Class& self,
+                         std::span<const com::Variant>) {
+  (self.*Method)();
+  return com::Variant();
+}
+
+template <auto Getter>
+com::Variant read_property(typename MemberOf<decltype(Getter)>::Class& self,
+                           std::span<const com::Variant>) {
+  return (self.*Getter)();
+}
+
+}  // namespace addin
+
+#endif  // ZZ_ADDIN_CONNECTION_DISPATCH_MEMBERS_H_

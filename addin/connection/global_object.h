@@ -1,0 +1,19 @@
+// Global: the add-in's application object, whose AddIn property the template's macros use
+// without naming Global.
+#ifndef ZZ_ADDIN_CONNECTION_GLOBAL_OBJECT_H_
+#define ZZ_ADDIN_CONNECTION_GLOBAL_OBJECT_H_
+
+#include "addin_interfaces.h"
+#include "object.h"
+
+namespace addin {
+
+class Global final : public com::Object<_Global> {
+ public:
+  com::Ptr<_AddIn> AddIn() override;
+  com::Variant Invoke(std::u16string_view name, std::span<const com::Variant> args) override;
+};
+
+}  // namespace addin
+
+#endif  // ZZ_ADDIN_CONNECTION_GLOBAL_OBJECT_H_

@@ -1,0 +1,70 @@
+// The add-in library TrbZUZU06: its type library, its three creatable classes and its
+// registration, served through the three server exports, which are its only visible symbols.
+#include <cstdint>
+
+#include "addin_interfaces.h"
+#include "category_tables_object.h"
+#include "connect.h"
+#include "global_object.h"
+#include "library_export.h"
+#include "module_state.h"
+#include "registration.h"
+#include "server.h"
+
+namespace addin {
+namespace {
+
+using platform::Text;
+
+constexpr char16_t kWordUserKey[] = u"HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word";
+constexpr char16_t kWordMachineKey[] = u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word";
+constexpr char16_t kConnectProgId[] = u"TrbZUZU06.Connect";
+
+template <class T>
+com::Ptr<com::Unknown> create() {
+  return com::query<com::Unknown>(com::make_object<T>());
+}
+
+const com::Server& server() {
+  static const com::Server table = {
+      .type_library = {.name = u"TrbZUZU06",
+                       .id = kTypeLibraryId,
+                       .major_version = 1,
+                       .minor_version = 0,
+                       .description = u"AddIn Project",
+                       .interfaces = {{u"_Connect", _Connect::kIid},
+                                      {u"_TrbKatBatKlasea", _TrbKatBatKlasea::kIid},
+                                      {u"_AddIn", _AddIn::kIid},
+                                      {u"_Global", _Global::kIid}}},
+      .classes = {{u"Connect", kConnectClsid, create<Connect>},
+                  {u"TrbKatBatKlasea", kTrbKatBatKlaseaClsid, create<TrbKatBatKlaseaObject>},
+                  {u"Global", kGlobalClsid, create<Global>}},
+      .entries = {{com::addin_list_key(kWordUserKey, kConnectProgId),
+                   {{com::kFriendlyNameValue, Text(ProduktuIzenburua)},
+                    {com::kDescriptionValue, Text(ProduktuIzenburua)},
+                    {com::kLoadBehaviorValue, uint32_t{16}},
+                    {com::kCommandLineSafeValue, uint32_t{0}}}},
+                  {com::addin_list_key(kWordMachineKey, kConnectProgId),
+                   {{com::kLoadBehaviorValue, uint32_t{com::kLoadAtStartup}}}}},
+  };
+  return table;
+}
+
+}  // namespace
+}  // namespace addin
+
+extern "C" {
+
+ZZ_EXPORT int32_t STDCALL zz_com_get_class_object(const char* clsid, void** factory) {
+  return com::serve_class_object(addin::server(), clsid, factory);
+}
+
+ZZ_EXPORT int32_t STDCALL zz_com_register_server(const char* registry_file) {
+  return com::serve_register(addin::server(), registry_file);
+}
+
+ZZ_EXPORT int32_t STDCALL zz_com_unregister_server(const char* registry_file) {
+  return com::serve_unregister(addin::server(), registry_file);
+}
+
+}  // extern "C"

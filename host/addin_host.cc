@@ -1,0 +1,124 @@
+// Connecting the word processor's add-ins and reaching them from the templates' macros.
+#include "addin_host.h"
+
+#include <cinttypes>
+
+#include "application_object.h"
+#include "create_object.h"
+#include "dispatch.h"
+#include "registration.h"
+#include "runtime_error.h"
+#include "variant.h"
+
+namespace host {
+
+using platform::Text;
+
+std::vector<Text> startup_addins(const registry::RegistryStore& store) {
+  std::vector<Text> found;
+  for (const Text& name : store.subkey_names(kWordAddinsKey)) {
+    std::optional<uint32_t> behaviour =
+        store.number_value(Text(kWordAddinsKey) + u"\\" + name, com::kLoadBehaviorValue);
+    if (behaviour == com::kLoadAtStartup) found.push_back(name);
+  }
+  return found;
+}
+
+std::string describe_error(int32_t number, const Text& source, const Text& description) {
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "0x%08" PRIX32, static_cast<uint32_t>(number));
+  std::string text = number < 0 ? hex : std::to_string(number);
+  return "error " + text + " (" + platform::to_utf8(source) + "): " + platform::to_utf8(description);
+}
+
+AddinHost::AddinHost(std::shared_ptr<platform::word::Application> application,
+                     registry::RegistryStore store, std::FILE* report)
+    : application_(std::move(application)),
+      application_object_(make_application_object(application_)),
+      store_(std::move(store)),
+      report_(report) {}
+
+template <class Step>
+void AddinHost::notify(const Connected& addin, const char* what, Step&& step) {
+  try {
+    step();
+  } catch (const platform::RuntimeError& error) {
+    std::fprintf(report_, "%s of %s failed: %s\n", what, platform::to_utf8(addin.prog_id).c_str(),
+                 describe_error(error.number(), error.source(), error.description()).c_str());
+  }
+}
+
+bool AddinHost::Connect(const Text& prog_id, com::ConnectMode mode) {
+  Connected addin{prog_id, nullptr};
+  try {
+    addin.connection = com::query<com::AddinConnection>(com::create_object(prog_id, store_));
+  } catch (const platform::RuntimeError& error) {
+    std::fprintf(report_, "cannot create %s: %s\n", platform::to_utf8(prog_id).c_str(),
+                 describe_error(error.number(), error.source(), error.description()).c_str());
+    return false;
+  }
+  if (!addin.connection) {
+    std::fprintf(report_, "%s is no add-in\n", platform::to_utf8(prog_id).c_str());
+    return false;
+  }
+  connected_.push_back(addin);
+  last_prog_id_ = prog_id;
+  notify(addin, "connection", [&] {
+    addin.connection->OnConnection(application_object_, mode, nullptr, com::Variant());
+  });
+  return true;
+}
+
+void AddinHost::StartupComplete() {
+  for (const Connected& addin : std::vector<Connected>(connected_)) {
+    notify(addin, "start-up complete", [&] { addin.connection->OnStartupComplete(com::Variant()); });
+  }
+}
+
+void AddinHost::Shutdown() {
+  const std::vector<Connected> addins = std::move(connected_);
+  connected_.clear();
+  for (const Connected& addin : addins) {
+    notify(addin, "begin shutdown", [&] { addin.connection->OnBeginShutdown(com::Variant()); });
+  }
+  for (const Connected& addin : addins) {
+    notify(addin, "disconnection", [&] {
+      addin.connection->OnDisconnection(com::DisconnectMode::kHostShutdown, com::Variant());
+    });
+  }
+}
+
+void AddinHost::Remove(const Text& prog_id) {
+  for (auto it = connected_.begin(); it != connected_.end(); ++it) {
+    if (!registry::CaselessLess()(it->prog_id, prog_id) &&
+        !registry::CaselessLess()(prog_id, it->prog_id)) {
+      const Connected addin = *it;
+      connected_.erase(it);
+      notify(addin, "disconnection", [&] {
+        addin.connection->OnDisconnection(com::DisconnectMode::kUserClosed, com::Variant());
+      });
+      return;
+    }
+  }
+  std::fprintf(report_, "%s is not connected\n", platform::to_utf8(prog_id).c_str());
+}
+
+Text AddinHost::global_prog_id() const {
+  return last_prog_id_.substr(0, last_prog_id_.find(u'.')) + u".Global";
+}
+
+Text AddinHost::GlobalAddIn() {
+  try {
+    com::Variant global(com::create_object(global_prog_id(), store_));
+    return u"AddIn " + com::invoke(com::invoke(global, u"AddIn"), u"Version").as_text();
+  } catch (const platform::RuntimeError& error) {
+    return platform::from_utf8(describe_error(error.number(), error.source(), error.description()));
+  }
+}
+
+void AddinHost::CallMember(const Text& object, const Text& member) {
+  com::Variant global(com::create_object(global_prog_id(), store_));
+  com::invoke(com::invoke(global, object), member);
+}
+
+}  // namespace host

@@ -1,0 +1,77 @@
+// The word processor's side of its COM add-ins: finding the add-ins registered to load at
+// start-up, connecting them, telling them of start-up, shutdown and removal, and running the
+// installed templates' macros through the add-ins' global objects.
+#ifndef ZZ_HOST_ADDIN_HOST_H_
+#define ZZ_HOST_ADDIN_HOST_H_
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "addin_connection.h"
+#include "application.h"
+#include "macro_target.h"
+#include "ptr.h"
+#include "registry_store.h"
+#include "text.h"
+
+namespace host {
+
+// The key under which add-ins are registered for all users; an add-in with LoadBehavior 3
+// there is loaded at every start.
+inline constexpr char16_t kWordAddinsKey[] = u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word\\Addins";
+
+// Returns the ProgIDs registered under kWordAddinsKey with LoadBehavior 3, in caseless order.
+std::vector<platform::Text> startup_addins(const registry::RegistryStore& store);
+
+class AddinHost : public platform::templates::MacroTarget {
+ public:
+  // Reports of failing notifications go to `report`.
+  AddinHost(std::shared_ptr<platform::word::Application> application, registry::RegistryStore store,
+            std::FILE* report);
+
+  // Replaces the registry store that add-ins are created from.
+  void SetStore(registry::RegistryStore store) { store_ = std::move(store); }
+
+  // Creates the add-in `prog_id` and connects it in `mode`; when connected after start-up its
+  // start-up runs inside the connection. Returns whether it was created.
+  bool Connect(const platform::Text& prog_id, com::ConnectMode mode);
+  // Tells every connected add-in that start-up is complete.
+  void StartupComplete();
+  // Tells every connected add-in that the host begins to shut down, then disconnects each.
+  void Shutdown();
+  // Disconnects the add-in `prog_id` as the user removes it while the host runs on, and drops it.
+  void Remove(const platform::Text& prog_id);
+  // Returns the AddIn property of the global object of the library of the add-in connected
+  // last, as a text: "AddIn" and its Version, or the error it raised.
+  platform::Text GlobalAddIn();
+
+  // Calls `member` on the object that the global object of the library of the add-in
+  // connected last hands out as its property `object`; a failure reaches the caller.
+  void CallMember(const platform::Text& object, const platform::Text& member) override;
+
+ private:
+  struct Connected {
+    platform::Text prog_id;
+    com::Ptr<com::AddinConnection> connection;
+  };
+  template <class Step>
+  void notify(const Connected& addin, const char* what, Step&& step);
+  platform::Text global_prog_id() const;
+
+  std::shared_ptr<platform::word::Application> application_;
+  com::Ptr<com::Unknown> application_object_;
+  registry::RegistryStore store_;
+  std::FILE* report_;
+  std::vector<Connected> connected_;
+  platform::Text last_prog_id_;
+};
+
+// Returns `error` as the host reports it: "error 0x80041002 (Global.AddIn): Add-In has terminated".
+std::string describe_error(int32_t number, const platform::Text& source,
+                           const platform::Text& description);
+
+}  // namespace host
+
+#endif  // ZZ_HOST_ADDIN_HOST_H_

@@ -1,0 +1,172 @@
+// Scenarios of the add-in's life in the word processor, run through the command line's script
+// mode on a fixture add-in folder (the stand-in libraries answer every lookup with no entry).
+// Each case lists lines that the output holds in this order, and texts it never holds. The
+// status-bar texts of a step are printed at its end, after its other lines.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace host {
+namespace {
+
+constexpr char kTerminated[] = "error 0x80041002 (Global.AddIn): Add-In has terminated";
+constexpr char kUnloaded[] = "Kanpoko arrazoiengatik 'Trobisk ZA/NO Hiztegia' aplikazioa";
+constexpr char kLoading[] = "status \"Itxaron Trobisk ZA/NO Hiztegia memorian kargatu arte...\"";
+
+struct Scenario {
+  const char* name;
+  const char* script;
+  std::vector<std::string> in_order;
+  std::vector<std::string> never;
+  const char* addin_folder = ZZ_SCENARIO_ADDIN;
+};
+
+std::filesystem::path scenario_folder(const Scenario& scenario) {
+  return std::filesystem::path(testing::TempDir()) / (std::string("scenario_") + scenario.name);
+}
+
+std::string run_host(const Scenario& scenario) {
+  const std::filesystem::path folder = scenario_folder(scenario);
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "script.txt") << scenario.script;
+  const std::string command = std::string(ZZ_WORD_HOST) + " --registry " +
+                              (folder / "registry.txt").string() + " --register " +
+                              scenario.addin_folder + "/libTrbZUZU06.so --script " +
+                              (folder / "script.txt").string() + " 2>&1";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[4096];
+  while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+  EXPECT_EQ(pclose(pipe), 0) << output;
+  return output;
+}
+
+// Returns the lines of `output` as the host printed them.
+std::vector<std::string> lines_of(const std::string& output) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(output.substr(start, end - start));
+  }
+  return lines;
+}
+
+size_t count_of(const std::string& output, const std::string& text) {
+  size_t count = 0;
+  for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+const Scenario kScenarios[] = {
+    {"ConnectionAfterStartupRunsTheWholeStart",
+     "open \"etxe eta casa\"\nconnect TrbZUZU06.Connect\nglobal-addin\ncursor 1\nrefresh bar\nquit\n",
+     {"> connect TrbZUZU06.Connect", kLoading, "status \"\"", "> global-addin", "AddIn 1.0",
+      "> refresh bar", "popup \"Kontsulta ZA/N&O\" tag \"Kontsulta\" focus",
+      "  button \"Ez du itzulpena aurkitu\" faceid 463 group", "> quit"},
+     {"error", "failed"}},
+    {"UnloadedMessageOncePerConnection",
+     "start\nopen \"etxe eta casa\"\ndelete-bar \"Trobisk ZA/NO Hiztegia\"\ncursor 2\ncursor 3\n"
+     "remove TrbZUZU06.Connect\nconnect TrbZUZU06.Connect\ndelete-bar \"Trobisk ZA/NO Hiztegia\"\n"
+     "cursor 5\ncursor 6\nquit\n",
+     {"> cursor 2", "[Trobisk ZA/NO Hiztegia] <OK>", kUnloaded,
+      "Mesedez, jar zaitez harremanetan Durni enpresarekin (laguntza@durni.eus).", "> cursor 3",
+      "> cursor 5", kUnloaded, "> cursor 6"},
+     {"error", "failed"}},
+    {"SelectionChangesWithTheBarPresentShowNothing",
+     "open \"etxe eta casa\"\ncursor 2\nselect 0 4\n",
+     {"> cursor 2", "> select 0 4", "> quit"},
+     {kUnloaded, "error"}},
+    {"ClosingADocumentWithoutAPopupOrTemplateCopy",
+     "connect-registered\nopen \"etxe\"\nclose\nstartup-complete\nopen \"casa\"\nclose\n"
+     "global-addin\nquit\n",
+     {"> close", "> startup-complete", "> close", "> global-addin", "AddIn 1.0"},
+     {"error", "failed", "[Trobisk"}},
+    {"GlobalAddInBeforeStartupAndAfterShutdown",
+     "connect-registered\nglobal-addin\nstartup-complete\nglobal-addin\nquit\nglobal-addin\n",
+     {"> global-addin", kTerminated, "> startup-complete", "AddIn 1.0", "> quit", "> global-addin",
+      kTerminated},
+     {"failed"}},
+    {"RemovalWhileTheWordProcessorRunsOn",
+     "start\nopen \"etxe eta casa\"\ncursor 1\nrefresh bar\nremove TrbZUZU06.Connect\nprint bar\n"
+     "global-addin\nrefresh bar\ncursor 6\nquit\n",
+     {"> refresh bar", "  button \"Ez du itzulpena aurkitu\" faceid 463 group",
+      "> remove TrbZUZU06.Connect", "> print bar", "no bar popup", "> global-addin", kTerminated,
+      "> refresh bar", "error 4198 (Microsoft Word): Unable to run the specified macro: "
+      "Kontsulta_Eguneratu", "> cursor 6", "> quit"},
+     {"failed", kUnloaded}},
+
+    {"AFailingLoadStepStopsTheStart",
+     "start\nglobal-addin\nopen \"etxe\"\nrefresh bar\nquit\n",
+     {"> start",
+      "start-up complete of TrbZUZU06.Connect failed: error 53 (Scripting.FileSystemObject)",
+      kLoading,
+      "> global-addin", kTerminated, "> refresh bar",
+      "error 4198 (Microsoft Word): Unable to run the specified macro", "> quit"},
+     {"status \"\"", "disconnection of"},
+     ZZ_BROKEN_ADDIN},
+    {"AFailingLoadStepInALateConnectionEndsItSilently",
+     "connect TrbZUZU06.Connect\nglobal-addin\nquit\n",
+     {"> connect TrbZUZU06.Connect", kLoading, "> global-addin", kTerminated, "> quit"},
+     {"status \"\"", "failed"},
+     ZZ_BROKEN_ADDIN},
+};
+
+class ScenarioTest : public testing::TestWithParam<Scenario> {};
+
+TEST_P(ScenarioTest, PrintsWhatTheAddInShows) {
+  const Scenario& scenario = GetParam();
+  const std::string output = run_host(scenario);
+  const std::vector<std::string> lines = lines_of(output);
+  size_t next = 0;
+  for (const std::string& expected : scenario.in_order) {
+    while (next < lines.size() && lines[next].find(expected) != 0) ++next;
+    ASSERT_LT(next, lines.size()) << "missing, or out of order: " << expected << "\n" << output;
+    ++next;
+  }
+  for (const std::string& text : scenario.never) {
+    EXPECT_EQ(count_of(output, text), 0u) << text << "\n" << output;
+  }
+}
+
+TEST(ScenarioTest, TheUnloadedMessageIsShownOncePerConnection) {
+  const std::string output = run_host(kScenarios[1]);
+  EXPECT_EQ(count_of(output, kUnloaded), 2u) << output;
+}
+
+TEST(ScenarioTest, RegistrationWritesTheAddInEntries) {
+  const Scenario only_registration = {"Registration", "quit\n", {}, {}};
+  run_host(only_registration);
+  std::ifstream file(scenario_folder(only_registration) / "registry.txt");
+  std::string registry((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  for (const char* expected : {
+           "[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word\\Addins\\TrbZUZU06.Connect]\n"
+           "\"CommandLineSafe\" = number 0\n\"Description\" = text \"Trobisk ZA/NO Hiztegia\"\n"
+           "\"FriendlyName\" = text \"Trobisk ZA/NO Hiztegia\"\n\"LoadBehavior\" = number 16\n",
+           "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word\\Addins\\TrbZUZU06.Connect]\n"
+           "\"LoadBehavior\" = number 3\n",
+           "[HKEY_CLASSES_ROOT\\TrbZUZU06.Connect\\CLSID]\n"
+           "@ = text \"{93387509-12BC-4B30-A52C-D2E251E5583C}\"",
+           "[HKEY_CLASSES_ROOT\\TrbZUZU06.Global\\CLSID]",
+           "[HKEY_CLASSES_ROOT\\TrbZUZU06.TrbKatBatKlasea\\CLSID]",
+           "[HKEY_CLASSES_ROOT\\TypeLib\\{AE48D46C-836F-46F3-BC9E-29B9002DCFFA}\\1.0]\n"
+           "@ = text \"AddIn Project\"",
+       }) {
+    EXPECT_NE(registry.find(expected), std::string::npos) << expected << "\n" << registry;
+  }
+  EXPECT_EQ(registry.find("TrbZUZU06.AddIn"), std::string::npos) << registry;
+}
+
+INSTANTIATE_TEST_SUITE_P(AddInLife, ScenarioTest, testing::ValuesIn(kScenarios),
+                         [](const testing::TestParamInfo<Scenario>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace host
