@@ -9,15 +9,15 @@ namespace addin {
 using platform::commandbars::CommandBarControl;
 using platform::commandbars::CommandBarPopup;
 
-std::shared_ptr<CommandBarControl> add_control(CommandBarPopup& parent, const ControlSpec& spec,
+std::shared_ptr<CommandBarControl> add_control(CommandBarPopup& parent, const ControlSpec& described,
                                                BuildSteps& steps) {
   std::shared_ptr<CommandBarControl> control;
-  steps.run([&] { control = parent.Controls()->Add(spec.type, /*temporary=*/true); });
+  steps.run([&] { control = parent.Controls()->Add(described.type, /*temporary=*/true); });
   if (control == nullptr) return nullptr;
-  steps.run([&] { control->SetCaption(spec.caption); });
-  if (spec.face_id != 0) steps.run([&] { control->SetFaceId(spec.face_id); });
-  if (!spec.tag.empty()) steps.run([&] { control->SetTag(spec.tag); });
-  if (spec.begin_group) steps.run([&] { control->SetBeginGroup(true); });
+  steps.run([&] { control->SetCaption(described.caption); });
+  if (described.face_id != 0) steps.run([&] { control->SetFaceId(described.face_id); });
+  if (!described.tag.empty()) steps.run([&] { control->SetTag(described.tag); });
+  if (described.begin_group) steps.run([&] { control->SetBeginGroup(true); });
   return control;
 }
 

@@ -34,10 +34,10 @@ struct ControlSpec {
   platform::Text tag = {};  // empty: not set
 };
 
-// Adds a temporary control of `spec` at the end of `parent`'s controls, each member set in a
+// Adds a temporary control as `described` at the end of `parent`'s controls, each member set in a
 // step of its own, and returns it; nullptr when the adding failed in the second phase.
 std::shared_ptr<platform::commandbars::CommandBarControl> add_control(
-    platform::commandbars::CommandBarPopup& parent, const ControlSpec& spec, BuildSteps& steps);
+    platform::commandbars::CommandBarPopup& parent, const ControlSpec& described, BuildSteps& steps);
 
 // The popup-level button "Ez du itzulpena aurkitu" (FaceId 463, beginning a group).
 ControlSpec no_translation_button();

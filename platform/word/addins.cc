@@ -30,15 +30,15 @@ std::u16string file_name_of(const std::u16string& path) {
 // Adds `specs` at the end of `controls`; the added top-level controls get `origin`.
 void add_controls(commandbars::CommandBarControls& controls, const std::vector<ControlSpec>& specs,
                   const std::u16string& origin) {
-  for (const ControlSpec& spec : specs) {
-    auto control = controls.Add(spec.type, false);
-    control->SetCaption(spec.caption);
-    control->SetTag(spec.tag);
-    control->SetFaceId(spec.face_id);
-    control->SetBeginGroup(spec.begin_group);
-    control->SetOnAction(spec.action);
+  for (const ControlSpec& described : specs) {
+    auto control = controls.Add(described.type, false);
+    control->SetCaption(described.caption);
+    control->SetTag(described.tag);
+    control->SetFaceId(described.face_id);
+    control->SetBeginGroup(described.begin_group);
+    control->SetOnAction(described.action);
     control->SetOrigin(origin);
-    if (auto popup = control->AsPopup()) add_controls(*popup->Controls(), spec.controls, {});
+    if (auto popup = control->AsPopup()) add_controls(*popup->Controls(), described.controls, {});
   }
 }
 
@@ -48,15 +48,15 @@ std::vector<ControlSpec> lasting_controls(
   std::vector<ControlSpec> specs;
   for (const auto& control : controls) {
     if (control->Temporary()) continue;
-    ControlSpec spec;
-    spec.type = control->Type();
-    spec.caption = control->Caption();
-    spec.tag = control->Tag();
-    spec.face_id = control->FaceId();
-    spec.begin_group = control->BeginGroup();
-    spec.action = control->OnAction();
-    if (auto popup = control->AsPopup()) spec.controls = lasting_controls(popup->Controls()->Enumerate());
-    specs.push_back(std::move(spec));
+    ControlSpec described;
+    described.type = control->Type();
+    described.caption = control->Caption();
+    described.tag = control->Tag();
+    described.face_id = control->FaceId();
+    described.begin_group = control->BeginGroup();
+    described.action = control->OnAction();
+    if (auto popup = control->AsPopup()) described.controls = lasting_controls(popup->Controls()->Enumerate());
+    specs.push_back(std::move(described));
   }
   return specs;
 }
@@ -201,18 +201,18 @@ const templates::Macro* AddIns::FindMacro(const std::u16string& name) const {
 }
 
 void AddIns::Install(const word::Template& loaded) {
-  for (const templates::BarSpec& spec : loaded.Content().bars) {
+  for (const templates::BarSpec& described : loaded.Content().bars) {
     std::shared_ptr<commandbars::CommandBar> bar;
     bool existing = true;
     for (const auto& candidate : command_bars_->Enumerate()) {
-      if (candidate->Name() == spec.name) bar = candidate;
+      if (candidate->Name() == described.name) bar = candidate;
     }
     if (!bar) {
-      bar = command_bars_->Add(spec.name);
+      bar = command_bars_->Add(described.name);
       bar->SetOrigin(loaded.FullName());
       existing = false;
     }
-    add_controls(*bar->Controls(), spec.controls, existing ? loaded.FullName() : std::u16string());
+    add_controls(*bar->Controls(), described.controls, existing ? loaded.FullName() : std::u16string());
   }
 }
 

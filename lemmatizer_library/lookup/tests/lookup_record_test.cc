@@ -30,9 +30,9 @@ class LookupRecordTest : public LookupTest {
 };
 
 NETWORK* network_of(const std::vector<LabelId>& path) {
-  NetSpec spec;
-  spec.add_path(path);
-  return make_standard(spec);
+  NetSpec described;
+  described.add_path(path);
+  return make_standard(described);
 }
 
 TEST_F(LookupRecordTest, WordsAreCutByTheLastNetworkAndLookedUpInTheFirst) {

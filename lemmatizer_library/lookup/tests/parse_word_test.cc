@@ -51,25 +51,25 @@ TEST_F(ParseWordTest, TakesTheLongestSymbolAndOneOtherPerFailedWalk) {
       {{"a&", "b*"}, "a&b*&", {"a&", "b*", "&"}},
   };
   for (const ParseCase& c : cases) {
-    NetSpec spec;
-    for (const std::string& name : c.symbols) spec.add_path({symbol(name)});
-    const LOOKUP_RECORD* record = load(make_standard(spec));
+    NetSpec described;
+    for (const std::string& name : c.symbols) described.add_path({symbol(name)});
+    const LOOKUP_RECORD* record = load(make_standard(described));
     EXPECT_EQ(names_of(PARSE_LOWER_WORD(record, c.word)), c.expected) << "word " << c.word;
   }
 }
 
 TEST_F(ParseWordTest, PairLabelsAreEnteredUnderTheirLowerSide) {
-  NetSpec spec;
-  spec.add_path({label("up", "low")});
-  const LOOKUP_RECORD* record = load(make_standard(spec));
+  NetSpec described;
+  described.add_path({label("up", "low")});
+  const LOOKUP_RECORD* record = load(make_standard(described));
   EXPECT_EQ(names_of(PARSE_LOWER_WORD(record, "low")), std::vector<std::string>{"low"});
   EXPECT_EQ(names_of(PARSE_LOWER_WORD(record, "up")), (std::vector<std::string>{"?", "?"}));
 }
 
 TEST_F(ParseWordTest, LongWordsGrowTheParseRecord) {
-  NetSpec spec;
-  spec.add_path({symbol("a")});
-  const LOOKUP_RECORD* record = load(make_standard(spec));
+  NetSpec described;
+  described.add_path({symbol("a")});
+  const LOOKUP_RECORD* record = load(make_standard(described));
   const std::string word(500, 'a');
   EXPECT_EQ(names_of(PARSE_LOWER_WORD(record, word.c_str())).size(), 500u);
 }

@@ -14,9 +14,9 @@
 namespace fst::testing {
 namespace {
 
-std::vector<LabelId> distinct_labels(const NetSpec& spec, bool keep_epsilon) {
+std::vector<LabelId> distinct_labels(const NetSpec& described, bool keep_epsilon) {
   std::vector<LabelId> ids;
-  for (const NetSpec::Arc& arc : spec.arcs) {
+  for (const NetSpec::Arc& arc : described.arcs) {
     if (arc.label == EPSILON && !keep_epsilon) continue;
     if (std::find(ids.begin(), ids.end(), arc.label) == ids.end()) ids.push_back(arc.label);
   }
@@ -99,45 +99,45 @@ void NetSpec::add_path(const std::vector<LabelId>& labels) {
   }
 }
 
-NETWORK* make_standard(const NetSpec& spec) {
+NETWORK* make_standard(const NetSpec& described) {
   NETWORK* network = MAKE_NETWORK();
   std::vector<STATE*> states;
-  for (std::size_t s = 0; s < spec.final.size(); ++s) {
+  for (std::size_t s = 0; s < described.final.size(); ++s) {
     states.push_back(make_state(nullptr, network));
-    if (spec.final[s]) states.back()->flags |= kStateFinal;
+    if (described.final[s]) states.back()->flags |= kStateFinal;
   }
   network->start.state = states[0];
-  for (const NetSpec::Arc& arc : spec.arcs) {
+  for (const NetSpec::Arc& arc : described.arcs) {
     add_arc(make_arc(arc.label, states[arc.to], network), states[arc.from], network);
   }
-  network->labels = label_list(distinct_labels(spec, false));
+  network->labels = label_list(distinct_labels(described, false));
   return network;
 }
 
-std::vector<std::uint8_t> encode_block(const NetSpec& spec, const BlockLayout& layout,
+std::vector<std::uint8_t> encode_block(const NetSpec& described, const BlockLayout& layout,
                                        std::vector<LabelId>* arc_labels) {
-  *arc_labels = distinct_labels(spec, true);
+  *arc_labels = distinct_labels(described, true);
   const auto index_of = [arc_labels](LabelId id) {
     return static_cast<std::uint32_t>(
         std::find(arc_labels->begin(), arc_labels->end(), id) - arc_labels->begin());
   };
   // Positions depend on the lengths of variable-length destinations: lay out until stable.
-  std::vector<std::uint32_t> position(spec.final.size(), 0);
+  std::vector<std::uint32_t> position(described.final.size(), 0);
   for (;;) {
     std::vector<std::uint8_t> out(1 + layout.padding, 0xEE);
     out[0] = static_cast<std::uint8_t>(layout.type);
-    std::vector<std::uint32_t> laid(spec.final.size());
-    for (std::size_t s = 0; s < spec.final.size(); ++s) {
+    std::vector<std::uint32_t> laid(described.final.size());
+    for (std::size_t s = 0; s < described.final.size(); ++s) {
       laid[s] = static_cast<std::uint32_t>(out.size());
       if (layout.names_matter) put_number(&out, static_cast<std::uint32_t>(s));
       std::vector<NetSpec::Arc> arcs;
-      for (const NetSpec::Arc& arc : spec.arcs) {
+      for (const NetSpec::Arc& arc : described.arcs) {
         if (arc.from == static_cast<int>(s)) arcs.push_back(arc);
       }
       if (arcs.empty()) put_label_field(&out, static_cast<std::uint32_t>(arc_labels->size()),
                                         false, true);
       for (std::size_t a = 0; a < arcs.size(); ++a) {
-        put_label_field(&out, index_of(arcs[a].label), spec.final[arcs[a].to],
+        put_label_field(&out, index_of(arcs[a].label), described.final[arcs[a].to],
                         a + 1 == arcs.size());
         const std::uint32_t destination = position[arcs[a].to];
         if (layout.type == 0) {
@@ -170,11 +170,11 @@ NETWORK* make_compacted_from_bytes(const std::vector<std::uint8_t>& bytes,
   return network;
 }
 
-NETWORK* make_compacted(const NetSpec& spec, const BlockLayout& layout) {
+NETWORK* make_compacted(const NetSpec& described, const BlockLayout& layout) {
   std::vector<LabelId> arc_labels;
-  const std::vector<std::uint8_t> bytes = encode_block(spec, layout, &arc_labels);
+  const std::vector<std::uint8_t> bytes = encode_block(described, layout, &arc_labels);
   std::uint16_t flags = layout.names_matter ? kNetNamesMatter : 0;
-  if (spec.final[0]) flags |= kNetStartFinal;
+  if (described.final[0]) flags |= kNetStartFinal;
   // The start state is the first one laid out, right after the type byte and the padding.
   return make_compacted_from_bytes(bytes, arc_labels, 1 + layout.padding, flags);
 }

@@ -41,18 +41,18 @@ struct BlockLayout {
   int padding = 0;            // filler bytes after the type byte, to move every offset
 };
 
-// Builds the networks of `spec` (the caller owns them). A state without arcs is written in a
+// Builds the network that `described` describes (the caller owns them). A state without arcs is written in a
 // block as one label field whose index is the number of `arc_labels`.
-NETWORK* make_standard(const NetSpec& spec);
-NETWORK* make_compacted(const NetSpec& spec, const BlockLayout& layout);
+NETWORK* make_standard(const NetSpec& described);
+NETWORK* make_compacted(const NetSpec& described, const BlockLayout& layout);
 // A compacted network holding `block` as it stands, its labels `arc_labels`, its start state
 // `start_offset` bytes into the block.
 NETWORK* make_compacted_from_bytes(const std::vector<std::uint8_t>& block,
                                    const std::vector<LabelId>& arc_labels,
                                    std::int32_t start_offset = 1, std::uint16_t extra_flags = 0);
 
-// The bytes of `spec` laid out as `layout` says.
-std::vector<std::uint8_t> encode_block(const NetSpec& spec, const BlockLayout& layout,
+// The bytes of the network `described` describes, laid out as `layout` says.
+std::vector<std::uint8_t> encode_block(const NetSpec& described, const BlockLayout& layout,
                                        std::vector<LabelId>* arc_labels);
 
 // A lookup record of the one network.

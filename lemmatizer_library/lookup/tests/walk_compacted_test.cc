@@ -23,22 +23,22 @@ using Texts = std::vector<std::string>;
 // A transducer with EPSILON arcs (also from a final state), OTHER, a loop, a blocking symbol
 // and, when `many_labels`, more than 32 labels and more than 128 states.
 NetSpec sample_spec(bool many_labels) {
-  NetSpec spec;
-  spec.add_path({label("N/", ""), symbol("c"), symbol("a"), symbol("t")});
-  spec.add_path({label("V/", ""), symbol("c"), symbol("a"), symbol("t")});
-  spec.add_path({label("x", "?"), symbol("a")});
-  const int loop = spec.add_state(true);
-  spec.add_arc(0, symbol("a"), loop);
-  spec.add_arc(loop, symbol("b"), loop);
-  spec.add_arc(loop, label("1", ""), spec.add_state(true));
-  spec.add_arc(loop, label("C", "c"), spec.add_state(true));
+  NetSpec described;
+  described.add_path({label("N/", ""), symbol("c"), symbol("a"), symbol("t")});
+  described.add_path({label("V/", ""), symbol("c"), symbol("a"), symbol("t")});
+  described.add_path({label("x", "?"), symbol("a")});
+  const int loop = described.add_state(true);
+  described.add_arc(0, symbol("a"), loop);
+  described.add_arc(loop, symbol("b"), loop);
+  described.add_arc(loop, label("1", ""), described.add_state(true));
+  described.add_arc(loop, label("C", "c"), described.add_state(true));
   if (many_labels) {
     for (int k = 0; k < 40; ++k) {
       const std::string w = "w" + std::to_string(k);
-      spec.add_path({symbol(w), label("+" + w, ""), symbol("s")});
+      described.add_path({symbol(w), label("+" + w, ""), symbol("s")});
     }
   }
-  return spec;
+  return described;
 }
 
 const char* const kWords[] = {"cat", "a",  "ab", "abbbc", "ac", "xa", "yy", "",
@@ -66,10 +66,10 @@ class WalkCompactedTest : public LookupTest {};
 
 TEST_F(WalkCompactedTest, EveryLayoutGivesTheResultsOfTheSameNetworkInCells) {
   for (bool many_labels : {false, true}) {
-    const NetSpec spec = sample_spec(many_labels);
+    const NetSpec described = sample_spec(many_labels);
     std::vector<Texts> expected;
     std::vector<Texts> expected_star;
-    const LOOKUP_RECORD* record = load(make_standard(spec));
+    const LOOKUP_RECORD* record = load(make_standard(described));
     for (const char* word : kWords) expected.push_back(lookup(record, word));
     for (const char* word : kStarWords) {
       expected_star.push_back(lookup(record, word));
@@ -77,9 +77,9 @@ TEST_F(WalkCompactedTest, EveryLayoutGivesTheResultsOfTheSameNetworkInCells) {
     }
     for (const BlockLayout& layout : every_layout()) {
       std::vector<LabelId> arc_labels;
-      const std::size_t size = encode_block(spec, layout, &arc_labels).size();
+      const std::size_t size = encode_block(described, layout, &arc_labels).size();
       if (layout.type > 0 && layout.type < 4 && size >> (8 * layout.type) != 0) continue;
-      record = load(make_compacted(spec, layout));
+      record = load(make_compacted(described, layout));
       for (std::size_t k = 0; k < std::size(kWords); ++k) {
         EXPECT_EQ(lookup(record, kWords[k]), expected[k]) << describe(layout) << ": " << kWords[k];
       }
@@ -94,8 +94,8 @@ TEST_F(WalkCompactedTest, EveryLayoutGivesTheResultsOfTheSameNetworkInCells) {
 }
 
 TEST_F(WalkCompactedTest, ALookupAllocatesNothing) {
-  const NetSpec spec = sample_spec(true);
-  for (NETWORK* network : {make_standard(spec), make_compacted(spec, {})}) {
+  const NetSpec described = sample_spec(true);
+  for (NETWORK* network : {make_standard(described), make_compacted(described, {})}) {
     const LOOKUP_RECORD* record = load(network);
     const Texts expected = lookup(record, "w39s");
     ASSERT_FALSE(expected.empty());
@@ -107,12 +107,12 @@ TEST_F(WalkCompactedTest, ALookupAllocatesNothing) {
 }
 
 TEST_F(WalkCompactedTest, TheEmptyWordIsAcceptedByAFinalStart) {
-  NetSpec spec;
-  spec.final[0] = true;
-  spec.add_path({symbol("a")});
-  EXPECT_EQ(lookup(load(make_compacted(spec, {})), ""), Texts{""});
-  spec.final[0] = false;
-  EXPECT_EQ(lookup(load(make_compacted(spec, {})), ""), Texts{});
+  NetSpec described;
+  described.final[0] = true;
+  described.add_path({symbol("a")});
+  EXPECT_EQ(lookup(load(make_compacted(described, {})), ""), Texts{""});
+  described.final[0] = false;
+  EXPECT_EQ(lookup(load(make_compacted(described, {})), ""), Texts{});
 }
 
 TEST_F(WalkCompactedTest, ALabelIndexBeyondTheArcLabelsEndsTheReadingOfItsState) {
@@ -155,9 +155,9 @@ TEST_F(WalkCompactedTest, NetworksThatNoLookupCanWalkAreRefusedAtLoad) {
             "** ERROR: Word-coded arc blocks are not supported in 'MAKE_LOOKUP_RECORD' (99) **\n");
 
   capture.clear();
-  NetSpec spec;
-  spec.add_path({symbol("a")});
-  NETWORK* tabular = make_standard(spec);
+  NetSpec described;
+  described.add_path({symbol("a")});
+  NETWORK* tabular = make_standard(described);
   NTT_attach_table(static_cast<NTT_TABLE*>(allocate_zeroed(1, sizeof(NTT_TABLE))), tabular);
   EXPECT_THROW(make_record(tabular), FatalError);
   EXPECT_EQ(capture.errors(),
@@ -167,11 +167,11 @@ TEST_F(WalkCompactedTest, NetworksThatNoLookupCanWalkAreRefusedAtLoad) {
 // Every cut and every byte set to 0xFF or 0x00 must be read without leaving the block.
 TEST_F(WalkCompactedTest, DamagedBlocksAreWalkedWithinTheirBounds) {
   DiagnosticsCapture capture;
-  const NetSpec spec = sample_spec(false);
+  const NetSpec described = sample_spec(false);
   for (const BlockLayout& layout : every_layout()) {
     if (layout.padding > 1) continue;
     std::vector<LabelId> arc_labels;
-    const std::vector<std::uint8_t> block = encode_block(spec, layout, &arc_labels);
+    const std::vector<std::uint8_t> block = encode_block(described, layout, &arc_labels);
     std::vector<std::vector<std::uint8_t>> damaged;
     for (std::size_t cut = 1; cut < block.size(); ++cut) {
       damaged.emplace_back(block.begin(), block.begin() + cut);

@@ -24,13 +24,13 @@ using Texts = std::vector<std::string>;
 class WalkStandardTest : public LookupTest {};
 
 TEST_F(WalkStandardTest, ResultsComeDepthFirstInArcOrderAndNothingIsMerged) {
-  NetSpec spec;
-  const int s1 = spec.add_state(true);
-  spec.add_arc(0, symbol("a"), s1);
-  spec.add_arc(s1, label("Y", ""), spec.add_state(true));  // tried after s1 delivers
-  spec.add_arc(0, label("Z", "a"), spec.add_state(true));
-  spec.add_path({label("Z", "a")});                        // the same text by another path
-  const LOOKUP_RECORD* record = load(make_standard(spec));
+  NetSpec described;
+  const int s1 = described.add_state(true);
+  described.add_arc(0, symbol("a"), s1);
+  described.add_arc(s1, label("Y", ""), described.add_state(true));  // tried after s1 delivers
+  described.add_arc(0, label("Z", "a"), described.add_state(true));
+  described.add_path({label("Z", "a")});                        // the same text by another path
+  const LOOKUP_RECORD* record = load(make_standard(described));
   EXPECT_EQ(lookup(record, "a"), (Texts{"a", "aY", "Z", "Z"}));
   EXPECT_EQ(RESULT_COUNT(), 4);
   EXPECT_EQ(lookup(record, "b"), Texts{});
@@ -54,22 +54,22 @@ TEST_F(WalkStandardTest, TheEmptyWordNeedsAFinalStartOrAnEpsilonPathToAFinalStat
 }
 
 TEST_F(WalkStandardTest, UnknownSymbolsMatchOnlyArcsWhoseLowerSideIsOther) {
-  NetSpec spec;
-  spec.add_path({label("N", "?")});
-  spec.add_path({symbol("a")});
-  const LOOKUP_RECORD* record = load(make_standard(spec));
+  NetSpec described;
+  described.add_path({label("N", "?")});
+  described.add_path({symbol("a")});
+  const LOOKUP_RECORD* record = load(make_standard(described));
   EXPECT_EQ(lookup(record, "x"), Texts{"N"});
   EXPECT_EQ(lookup(record, "a"), Texts{"a"});
   EXPECT_EQ(lookup(record, "xy"), Texts{});
 }
 
 NetSpec wildcard_spec() {
-  NetSpec spec;
+  NetSpec described;
   for (LabelId id : {symbol("a"), symbol("1"), symbol("#"), label("5", "b"), label("c", "2"),
                      label("E", "")}) {
-    spec.add_path({id});
+    described.add_path({id});
   }
-  return spec;
+  return described;
 }
 
 TEST_F(WalkStandardTest, TheWildcardMatchesEveryArcWhoseUpperSideIsNotBlocking) {
@@ -98,15 +98,15 @@ TEST_F(WalkStandardTest, TheNetworksBlockingSymbolsReplaceTheDefaultOnes) {
 }
 
 TEST_F(WalkStandardTest, ASymbolBeforeTheStarMatchesZeroOrMoreOfIt) {
-  NetSpec spec;
-  const int s1 = spec.add_state(true);
-  const int s2 = spec.add_state(true);
-  const int s3 = spec.add_state(true);
-  spec.add_arc(0, symbol("a"), s1);
-  spec.add_arc(s1, symbol("b"), s2);
-  spec.add_arc(s2, symbol("b"), s3);
-  spec.add_arc(s3, symbol("c"), spec.add_state(true));
-  const LOOKUP_RECORD* record = load(make_standard(spec));
+  NetSpec described;
+  const int s1 = described.add_state(true);
+  const int s2 = described.add_state(true);
+  const int s3 = described.add_state(true);
+  described.add_arc(0, symbol("a"), s1);
+  described.add_arc(s1, symbol("b"), s2);
+  described.add_arc(s2, symbol("b"), s3);
+  described.add_arc(s3, symbol("c"), described.add_state(true));
+  const LOOKUP_RECORD* record = load(make_standard(described));
   EXPECT_EQ(lookup(record, "ab*"), (Texts{"a", "ab", "abb"}));
   EXPECT_EQ(lookup(record, "ab*c"), Texts{"abbc"});
 
@@ -117,49 +117,49 @@ TEST_F(WalkStandardTest, ASymbolBeforeTheStarMatchesZeroOrMoreOfIt) {
 }
 
 TEST_F(WalkStandardTest, InStarModeAnEpsilonArcWithABlockingUpperSideIsNotTaken) {
-  NetSpec spec;
-  const int s1 = spec.add_state(true);
-  spec.add_arc(0, symbol("a"), s1);
-  const int s2 = spec.add_state();
-  spec.add_arc(s1, label("1", ""), s2);  // blocking upper side
-  spec.add_arc(s2, symbol("a"), spec.add_state(true));
-  const LOOKUP_RECORD* record = load(make_standard(spec));
+  NetSpec described;
+  const int s1 = described.add_state(true);
+  described.add_arc(0, symbol("a"), s1);
+  const int s2 = described.add_state();
+  described.add_arc(s1, label("1", ""), s2);  // blocking upper side
+  described.add_arc(s2, symbol("a"), described.add_state(true));
+  const LOOKUP_RECORD* record = load(make_standard(described));
   EXPECT_EQ(lookup(record, "aa"), Texts{"a1a"});
   EXPECT_EQ(lookup(record, "a*"), Texts{"a"});
 }
 
 // A chain of `length` EPSILON arcs from the start, each writing "x", to a final state.
-void add_epsilon_chain(NetSpec* spec, int length) {
+void add_epsilon_chain(NetSpec* described, int length) {
   int from = 0;
   for (int k = 0; k < length; ++k) {
-    const int to = spec->add_state(k + 1 == length);
-    spec->add_arc(from, label("x", ""), to);
+    const int to = described->add_state(k + 1 == length);
+    described->add_arc(from, label("x", ""), to);
     from = to;
   }
 }
 
 TEST_F(WalkStandardTest, APathOf9999LabelsIsDelivered) {
-  NetSpec spec;
-  add_epsilon_chain(&spec, kPathLimit - 1);
+  NetSpec described;
+  add_epsilon_chain(&described, kPathLimit - 1);
   DiagnosticsCapture capture;
-  EXPECT_EQ(lookup(load(make_standard(spec)), ""), Texts{std::string(kPathLimit - 1, 'x')});
+  EXPECT_EQ(lookup(load(make_standard(described)), ""), Texts{std::string(kPathLimit - 1, 'x')});
   EXPECT_EQ(capture.errors(), "");
 }
 
 TEST_F(WalkStandardTest, TheLimitOf10000LabelsEndsTheWholeLookup) {
-  NetSpec spec;
-  spec.add_path({label("A", "")});
-  add_epsilon_chain(&spec, kPathLimit);
-  spec.add_path({label("B", "")});
+  NetSpec described;
+  described.add_path({label("A", "")});
+  add_epsilon_chain(&described, kPathLimit);
+  described.add_path({label("B", "")});
   DiagnosticsCapture capture;
-  EXPECT_EQ(lookup(load(make_standard(spec)), ""), Texts{"A"});
+  EXPECT_EQ(lookup(load(make_standard(described)), ""), Texts{"A"});
   EXPECT_EQ(capture.errors(), "\n*** Recursion exceeds limit (10000). Aborting...\n");
 }
 
 TEST_F(WalkStandardTest, NoCallbackDeliversNothing) {
-  NetSpec spec;
-  spec.add_path({symbol("a")});
-  const LOOKUP_RECORD* record = load(make_standard(spec));
+  NetSpec described;
+  described.add_path({symbol("a")});
+  const LOOKUP_RECORD* record = load(make_standard(described));
   EXPECT_EQ(APPLY_LOWER_INPUT(PARSE_LOWER_WORD(record, "a"), record->net, nullptr), 0);
 }
 
