@@ -14,20 +14,24 @@ class ApplicationObject final : public com::Object<addin::WordApplicationObject>
 
   std::shared_ptr<platform::word::Application> application() override { return application_; }
 
-  com::Variant Invoke(std::u16string_view name, std::span<const com::Variant> args) override {
-    return com::dispatch_by_name(*this, kMembers, name, args);
-  }
+  com::Variant Invoke(std::u16string_view name, std::span<const com::Variant> args) override;
 
  private:
-  static constexpr com::DispatchMember<ApplicationObject> kMembers[] = {
-      {u"Version", 0,
-       [](ApplicationObject& self, std::span<const com::Variant>) -> com::Variant {
-         return self.application()->Version();
-       }},
-  };
-
   std::shared_ptr<platform::word::Application> application_;
 };
+
+// The members late-bound callers reach by name; defined once the class is complete.
+constexpr com::DispatchMember<ApplicationObject> kApplicationMembers[] = {
+    {u"Version", 0,
+     [](ApplicationObject& self, std::span<const com::Variant>) -> com::Variant {
+       return self.application()->Version();
+     }},
+};
+
+com::Variant ApplicationObject::Invoke(std::u16string_view name,
+                                       std::span<const com::Variant> args) {
+  return com::dispatch_by_name(*this, kApplicationMembers, name, args);
+}
 
 }  // namespace
 
