@@ -6,25 +6,19 @@
 #include <stdexcept>
 
 #include "category_scrambling.h"
+#include "text_lines.h"
 
 namespace category_tables {
 
 std::vector<std::string> records_from_lines(std::string_view text) {
   std::vector<std::string> records;
-  size_t line_number = 0;
-  while (!text.empty()) {
-    ++line_number;
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
+  tools::for_each_line(text, [&](size_t line_number, std::string_view line) {
     if (line.find('\t') == std::string_view::npos) {
       throw std::invalid_argument("line " + std::to_string(line_number) +
                                   ": no TAB between the tag and the label");
     }
     records.emplace_back(line);
-  }
+  });
   return records;
 }
 

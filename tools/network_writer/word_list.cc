@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "byte_encoding.h"
+#include "text_lines.h"
 
 namespace network_writer {
 namespace {
@@ -17,14 +18,7 @@ namespace {
 
 std::vector<WordEntry> parse_word_list(std::string_view text) {
   std::vector<WordEntry> entries;
-  size_t line_number = 0;
-  while (!text.empty()) {
-    ++line_number;
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
+  tools::for_each_line(text, [&](size_t line_number, std::string_view line) {
     const size_t tab = line.find('\t');
     if (tab == std::string_view::npos) fail_at(line_number, "no TAB between form and analysis");
     if (line.find('\t', tab + 1) != std::string_view::npos) {
@@ -34,7 +28,7 @@ std::vector<WordEntry> parse_word_list(std::string_view text) {
     if (tab == 0) fail_at(line_number, "empty form");
     if (tab + 1 == line.size()) fail_at(line_number, "empty analysis");
     entries.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
-  }
+  });
   return entries;
 }
 
