@@ -1,14 +1,16 @@
 // Scenarios of the add-in's life in the word processor, run through the command line's script
-// mode on a fixture add-in folder (the stand-in libraries answer every lookup with no entry).
-// Each case lists lines that the output holds in this order, and texts it never holds. The
-// status-bar texts of a step are printed at its end, after its other lines.
+// mode on a fixture add-in folder (the stand-in libraries answer every lookup with no entry;
+// the folder of the popup scenarios has the real ones).
+// Each case lists lines that the output holds in this order, and texts it never holds.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "scenario_host.h"
 
 namespace host {
 namespace {
@@ -23,6 +25,9 @@ struct Scenario {
   std::vector<std::string> in_order;
   std::vector<std::string> never;
   const char* addin_folder = ZZ_SCENARIO_ADDIN;
+  std::vector<std::string> left_out = {};  // files of the add-in folder missing in this case
+
+  friend void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 };
 
 std::filesystem::path scenario_folder(const Scenario& scenario) {
@@ -30,38 +35,9 @@ std::filesystem::path scenario_folder(const Scenario& scenario) {
 }
 
 std::string run_host(const Scenario& scenario) {
-  const std::filesystem::path folder = scenario_folder(scenario);
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "script.txt") << scenario.script;
-  const std::string command = std::string(ZZ_WORD_HOST) + " --registry " +
-                              (folder / "registry.txt").string() + " --register " +
-                              scenario.addin_folder + "/libTrbZUZU06.so --script " +
-                              (folder / "script.txt").string() + " 2>&1";
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[4096];
-  while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-  EXPECT_EQ(pclose(pipe), 0) << output;
-  return output;
-}
-
-// Returns the lines of `output` as the host printed them.
-std::vector<std::string> lines_of(const std::string& output) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(output.substr(start, end - start));
-  }
-  return lines;
-}
-
-size_t count_of(const std::string& output, const std::string& text) {
-  size_t count = 0;
-  for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) {
-    ++count;
-  }
-  return count;
+  return run_word_host(ZZ_WORD_HOST, scenario_folder(scenario),
+                       addin_folder_without(scenario.addin_folder, scenario.left_out, scenario.name),
+                       scenario.script);
 }
 
 const Scenario kScenarios[] = {
@@ -104,18 +80,26 @@ const Scenario kScenarios[] = {
 
     {"AFailingLoadStepStopsTheStart",
      "start\nglobal-addin\nopen \"etxe\"\nrefresh bar\nquit\n",
-     {"> start",
+     {"> start", kLoading,
       "start-up complete of TrbZUZU06.Connect failed: error 53 (Scripting.FileSystemObject)",
-      kLoading,
       "> global-addin", kTerminated, "> refresh bar",
       "error 4198 (Microsoft Word): Unable to run the specified macro", "> quit"},
      {"status \"\"", "disconnection of"},
-     ZZ_BROKEN_ADDIN},
+     ZZ_SCENARIO_ADDIN,
+     {"ESKat03.txt"}},
     {"AFailingLoadStepInALateConnectionEndsItSilently",
      "connect TrbZUZU06.Connect\nglobal-addin\nquit\n",
      {"> connect TrbZUZU06.Connect", kLoading, "> global-addin", kTerminated, "> quit"},
      {"status \"\"", "failed"},
-     ZZ_BROKEN_ADDIN},
+     ZZ_SCENARIO_ADDIN,
+     {"ESKat03.txt"}},
+    {"ALoadMessageShowsBetweenTheStatusTexts",
+     "start\nquit\n",
+     {"> start", kLoading, "[Trobisk ZA/NO Hiztegia] <OK>",
+      "***********ERROREA EUSKAL LEXIKOAN*************", "status \"\"", "> quit"},
+     {"failed"},
+     ZZ_LOOKUP_ADDIN,
+     {"mrfbsq03.fst"}},
 };
 
 class ScenarioTest : public testing::TestWithParam<Scenario> {};

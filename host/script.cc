@@ -50,6 +50,10 @@ class Runner {
         word_(platform::word::Application::Create()),
         addins_(std::make_shared<AddinHost>(word_, registry::RegistryStore(), stdout)) {
     word_->SetMacroTarget(addins_);
+    // Status-bar texts print as they are shown, so they keep their place among message boxes.
+    word_->SetStatusBarListener([](const std::u16string& text) {
+      std::printf("status \"%s\"\n", platform::to_utf8(text).c_str());
+    });
   }
 
   // Runs one step; throws ScriptError for a malformed one.
@@ -128,7 +132,6 @@ class Runner {
     } catch (const registry::RegistryError& error) {
       std::printf("registry: %s\n", error.what());
     }
-    print_status_texts();
     std::fflush(stdout);
   }
 
@@ -181,17 +184,9 @@ class Runner {
     std::printf("%s", popup_tree(*popup, focused.get()).c_str());
   }
 
-  void print_status_texts() {
-    const auto& history = word_->StatusBarHistory();
-    for (; status_printed_ < history.size(); ++status_printed_) {
-      std::printf("status \"%s\"\n", platform::to_utf8(history[status_printed_]).c_str());
-    }
-  }
-
   std::string registry_file_;
   std::shared_ptr<platform::word::Application> word_;
   std::shared_ptr<AddinHost> addins_;
-  size_t status_printed_ = 0;
 };
 
 bool explicit_life_cycle(const std::vector<std::vector<std::string>>& steps) {

@@ -32,6 +32,20 @@ const char* icon_name(MessageBoxIcon icon) {
   return "";
 }
 
+// Returns `text` with its line breaks as a terminal shows them: CR LF and a lone CR become LF.
+std::string terminal_lines(const std::string& text) {
+  std::string lines;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      lines += text[i];
+      continue;
+    }
+    lines += '\n';
+    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return lines;
+}
+
 }  // namespace
 
 void show_message_box(const MessageBox& box) { current_sink()->show(box); }
@@ -44,7 +58,7 @@ MessageBoxSink* set_message_box_sink(MessageBoxSink* sink) {
 
 void PrintingMessageBoxSink::show(const MessageBox& box) {
   std::string caption = to_utf8(box.caption);
-  std::string text = to_utf8(box.text);
+  std::string text = terminal_lines(to_utf8(box.text));
   std::fprintf(stream_, "[%s]%s <OK>\n%s\n", caption.c_str(), icon_name(box.icon), text.c_str());
   std::fflush(stream_);
 }

@@ -49,7 +49,8 @@ void show_message_box(const MessageBox& box);
 // and returns the sink that was current. Requires `sink` to outlive its time as current sink.
 MessageBoxSink* set_message_box_sink(MessageBoxSink* sink);
 
-// Prints each box to a stream, its caption, icon and buttons on one line and its text after it:
+// Prints each box to a stream, its caption, icon and buttons on one line and its text after it,
+// each line break of the text (CR, LF or CR LF) printed as LF:
 //   [Trobisk] (exclamation) <OK>
 //   Ez dago Trobisk ZA/NO Hiztegia kargatua!
 class PrintingMessageBoxSink : public MessageBoxSink {

@@ -33,7 +33,7 @@ TEST(MessageBoxes, PrintedWithCaptionIconAndText) {
   PrintingMessageBoxSink printer(stream);
   MessageBoxSink* previous = set_message_box_sink(&printer);
   show_message_box(kNotLoaded);
-  show_message_box({u"Ñandú\nbi", u"Trobisk ZA/NO Hiztegia"});
+  show_message_box({u"Ñandú\nbi\r\rhiru\r\nlau", u"Trobisk ZA/NO Hiztegia"});
   set_message_box_sink(previous);
 
   std::rewind(stream);
@@ -42,7 +42,7 @@ TEST(MessageBoxes, PrintedWithCaptionIconAndText) {
   std::fclose(stream);
   EXPECT_EQ(std::string(buffer, size),
             "[Trobisk] (exclamation) <OK>\nEz dago Trobisk ZA/NO Hiztegia kargatua!\n"
-            "[Trobisk ZA/NO Hiztegia] <OK>\n\xC3\x91" "and\xC3\xBA\nbi\n");
+            "[Trobisk ZA/NO Hiztegia] <OK>\n\xC3\x91" "and\xC3\xBA\nbi\n\nhiru\nlau\n");
 }
 
 }  // namespace

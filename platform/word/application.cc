@@ -79,8 +79,8 @@ void Application::SetVersion(std::u16string version) { version_ = std::move(vers
 std::u16string Application::StatusBar() const { return status_bar_; }
 
 void Application::SetStatusBar(std::u16string text) {
-  status_history_.push_back(text);
   status_bar_ = std::move(text);
+  if (status_listener_) status_listener_(status_bar_);
 }
 
 std::shared_ptr<commandbars::CommandBars> Application::CommandBars() const { return command_bars_; }

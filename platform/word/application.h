@@ -8,6 +8,7 @@
 #define ZZ_PLATFORM_WORD_APPLICATION_H_
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,8 +47,11 @@ class Application : public std::enable_shared_from_this<Application> {
   std::u16string StatusBar() const;
   // Shows `text` in the status bar; the empty text clears it.
   void SetStatusBar(std::u16string text);
-  // Every text shown in the status bar, in order, the empty ones included.
-  const std::vector<std::u16string>& StatusBarHistory() const { return status_history_; }
+  // Makes `listener` hear every text shown in the status bar from now on, the empty ones
+  // included, as it is shown; a null listener hears nothing. Replaces the listener before it.
+  void SetStatusBarListener(std::function<void(const std::u16string&)> listener) {
+    status_listener_ = std::move(listener);
+  }
 
   std::shared_ptr<commandbars::CommandBars> CommandBars() const;
   // The document that later command-bar changes belong to; nullptr for the Normal template.
@@ -82,7 +86,7 @@ class Application : public std::enable_shared_from_this<Application> {
   std::shared_ptr<Document> customization_context_;
   std::u16string version_ = u"10.0";
   std::u16string status_bar_;
-  std::vector<std::u16string> status_history_;
+  std::function<void(const std::u16string&)> status_listener_;
 };
 
 }  // namespace platform::word

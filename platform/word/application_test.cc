@@ -60,10 +60,13 @@ TEST_F(ApplicationTest, SettingsAndState) {
   EXPECT_EQ(application_->Version(), u"10.0");
   application_->SetVersion(u"9.0");
   EXPECT_EQ(application_->Version(), u"9.0");
+  std::vector<std::u16string> shown;
+  application_->SetStatusBarListener([&](const std::u16string& text) { shown.push_back(text); });
   application_->SetStatusBar(u"Itxaron");
+  EXPECT_EQ(application_->StatusBar(), u"Itxaron");
   application_->SetStatusBar(u"");
   EXPECT_EQ(application_->StatusBar(), u"");
-  EXPECT_EQ(application_->StatusBarHistory(), (std::vector<std::u16string>{u"Itxaron", u""}));
+  EXPECT_EQ(shown, (std::vector<std::u16string>{u"Itxaron", u""}));
   auto document = application_->Documents()->Add(u"bat", 1069);
   EXPECT_EQ(application_->CustomizationContext(), nullptr);
   application_->SetCustomizationContext(application_->ActiveDocument());

@@ -1,0 +1,58 @@
+// Running the command line from a test.
+#include "scenario_host.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace host {
+
+std::string run_word_host(const std::string& word_host, const std::filesystem::path& folder,
+                          const std::string& addin_folder, const std::string& script) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "script.txt") << script;
+  const std::string command = word_host + " --registry " + (folder / "registry.txt").string() +
+                              " --register " + addin_folder + "/libTrbZUZU06.so --script " +
+                              (folder / "script.txt").string() + " 2>&1";
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    ADD_FAILURE() << "cannot run " << command;
+    return output;
+  }
+  char buffer[4096];
+  while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
+  EXPECT_EQ(pclose(pipe), 0) << output;
+  return output;
+}
+
+std::string addin_folder_without(const std::string& addin_folder,
+                                 const std::vector<std::string>& left_out, const std::string& name) {
+  if (left_out.empty()) return addin_folder;
+  const std::filesystem::path copy = std::filesystem::path(testing::TempDir()) / ("addin_" + name);
+  std::filesystem::remove_all(copy);
+  std::filesystem::copy(addin_folder, copy);
+  for (const std::string& file : left_out) std::filesystem::remove(copy / file);
+  return copy.string();
+}
+
+std::vector<std::string> lines_of(const std::string& output) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(output.substr(start, end - start));
+  }
+  return lines;
+}
+
+size_t count_of(const std::string& output, const std::string& text) {
+  size_t count = 0;
+  for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace host
