@@ -34,7 +34,7 @@ std::string describe_error(int32_t number, const Text& source, const Text& descr
 AddinHost::AddinHost(std::shared_ptr<platform::word::Application> application,
                      registry::RegistryStore store, std::FILE* report)
     : application_(std::move(application)),
-      application_object_(make_application_object(application_)),
+      application_object_(platform::word::make_application_object(application_)),
       store_(std::move(store)),
       report_(report) {}
 

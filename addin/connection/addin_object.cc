@@ -9,7 +9,7 @@
 #include "module_state.h"
 #include "runtime_error.h"
 #include "traps.h"
-#include "word_application_object.h"
+#include "application_object.h"
 
 namespace addin {
 namespace {
@@ -66,7 +66,7 @@ std::shared_ptr<platform::commandbars::CommandBarPopup> AddIn::CreateAddInComman
 }
 
 std::shared_ptr<platform::word::Application> AddIn::own_application() {
-  return word_application_of(Word());
+  return platform::word::application_of(Word());
 }
 
 void AddIn::Startup(const com::Ptr<com::Unknown>& application) {

@@ -12,7 +12,7 @@
 #include "message_box.h"
 #include "module_state.h"
 #include "traps.h"
-#include "word_application_object.h"
+#include "application_object.h"
 
 namespace addin {
 
@@ -83,7 +83,7 @@ void Connect::hook_events(const std::shared_ptr<platform::word::Application>& ap
 void Connect::AddinInstance_OnConnection(const com::Ptr<com::Unknown>& oApplication,
                                          com::ConnectMode eConnectMode, const Variant& vCustom) {
   platform::run_ending_silently([&] {
-    hook_events(word_application_of(oApplication));
+    hook_events(platform::word::application_of(oApplication));
     WordAplikazioa = WordInstantzia;
     DeskargaMezuaErakutsita = false;
     // The libraries are found in the add-in's own folder first.

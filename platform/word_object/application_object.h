@@ -1,0 +1,38 @@
+// The word processor's application object as its add-ins receive it at connection: a COM
+// object around the in-memory object model. The word processor makes it; an add-in asks the
+// connection's application for the object model behind it.
+#ifndef ZZ_PLATFORM_WORD_OBJECT_APPLICATION_OBJECT_H_
+#define ZZ_PLATFORM_WORD_OBJECT_APPLICATION_OBJECT_H_
+
+#include <memory>
+
+#include "application.h"
+#include "dispatch.h"
+#include "guid.h"
+#include "ptr.h"
+#include "unknown.h"
+
+namespace platform::word {
+
+class ApplicationObject : public com::Dispatch {
+ public:
+  static constexpr com::Guid kIid = com::make_guid("{6A1E3C52-7B0D-4F1E-9C2A-5D8B0E4F7A61}");
+  using Base = com::Dispatch;
+
+  // Returns the object model behind this object.
+  virtual std::shared_ptr<Application> application() = 0;
+
+ protected:
+  ~ApplicationObject() = default;
+};
+
+// Returns a new application object for `application`; late-bound callers reach its Version.
+com::Ptr<com::Unknown> make_application_object(std::shared_ptr<Application> application);
+
+// Returns the object model behind `application`; raises 91 (no object) when it is empty or
+// not a word-processor application object.
+std::shared_ptr<Application> application_of(const com::Ptr<com::Unknown>& application);
+
+}  // namespace platform::word
+
+#endif  // ZZ_PLATFORM_WORD_OBJECT_APPLICATION_OBJECT_H_
