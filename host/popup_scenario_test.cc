@@ -139,7 +139,7 @@ TEST_P(PopupScenarioTest, PrintsThePopupTree) {
   const PopupScenario& scenario = GetParam();
   const std::string output = run_word_host(
       ZZ_WORD_HOST, std::filesystem::path(testing::TempDir()) / (std::string("popup_") + scenario.name),
-      addin_folder_without(ZZ_LOOKUP_ADDIN, scenario.left_out, scenario.name), scenario.steps + "refresh " + scenario.refresh + "\n");
+      private_addin_folder(ZZ_LOOKUP_ADDIN, scenario.left_out, scenario.name), scenario.steps + "refresh " + scenario.refresh + "\n");
   EXPECT_EQ(printed_by(output, "> refresh " + scenario.refresh), scenario.printed) << output;
 }
 

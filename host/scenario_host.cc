@@ -28,9 +28,8 @@ std::string run_word_host(const std::string& word_host, const std::filesystem::p
   return output;
 }
 
-std::string addin_folder_without(const std::string& addin_folder,
+std::string private_addin_folder(const std::string& addin_folder,
                                  const std::vector<std::string>& left_out, const std::string& name) {
-  if (left_out.empty()) return addin_folder;
   const std::filesystem::path copy = std::filesystem::path(testing::TempDir()) / ("addin_" + name);
   std::filesystem::remove_all(copy);
   std::filesystem::copy(addin_folder, copy);

@@ -16,9 +16,10 @@ namespace host {
 std::string run_word_host(const std::string& word_host, const std::filesystem::path& folder,
                           const std::string& addin_folder, const std::string& script);
 
-// Returns `addin_folder` itself when `left_out` is empty; otherwise a copy of it under the test's
-// temporary folder, named after `name`, without the files `left_out`.
-std::string addin_folder_without(const std::string& addin_folder,
+// Returns a copy of `addin_folder` under the test's temporary folder, named after `name`,
+// without the files `left_out`. Each run gets its own copy because the add-in writes its
+// template copy into its folder at every connection, which runs in parallel must not share.
+std::string private_addin_folder(const std::string& addin_folder,
                                  const std::vector<std::string>& left_out, const std::string& name);
 
 // Returns the lines of `output`.

@@ -36,7 +36,7 @@ std::filesystem::path scenario_folder(const Scenario& scenario) {
 
 std::string run_host(const Scenario& scenario) {
   return run_word_host(ZZ_WORD_HOST, scenario_folder(scenario),
-                       addin_folder_without(scenario.addin_folder, scenario.left_out, scenario.name),
+                       private_addin_folder(scenario.addin_folder, scenario.left_out, scenario.name),
                        scenario.script);
 }
 
@@ -120,7 +120,9 @@ TEST_P(ScenarioTest, PrintsWhatTheAddInShows) {
 }
 
 TEST(ScenarioTest, TheUnloadedMessageIsShownOncePerConnection) {
-  const std::string output = run_host(kScenarios[1]);
+  Scenario counted = kScenarios[1];
+  counted.name = "UnloadedMessageCounted";  // a folder of its own: tests run in parallel
+  const std::string output = run_host(counted);
   EXPECT_EQ(count_of(output, kUnloaded), 2u) << output;
 }
 
