@@ -38,11 +38,15 @@ void close_streams(const DirectionStreams& d1, const DirectionStreams& d2) {
   close_stream(d2.index);
 }
 
-std::FILE* open_stream(const char* path) {
-  if (path == nullptr) return nullptr;
+// Returns `path` with "\" read as "/"; the empty path, which opens nothing, for a null one.
+std::string native_path_or_empty(const char* path) {
+  return path == nullptr ? std::string() : platform::native_path(path);
+}
+
+std::FILE* open_stream(const std::string& path) {
   // Both kinds of file are opened in binary: the data files' text mode is emulated by
   // text_mode_reader, which keeps positions as byte offsets of the file as stored.
-  return std::fopen(platform::native_path(path).c_str(), "rb");
+  return path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
 }
 
 // Reads the entry record that `record` names from `data` into `text` (kEntryBufferSize
@@ -71,10 +75,16 @@ Dictionary::~Dictionary() { close(); }
 bool Dictionary::open(const char* data_file_1, const char* index_file_1, int32_t highest_record_1,
                       const char* data_file_2, const char* index_file_2, int32_t highest_record_2) {
   close();
-  DirectionStreams d1{open_stream(data_file_1), nullptr, highest_record_1};
-  DirectionStreams d2{d1.data ? open_stream(data_file_2) : nullptr, nullptr, highest_record_2};
-  if (d2.data != nullptr) d1.index = open_stream(index_file_1);
-  if (d1.index != nullptr) d2.index = open_stream(index_file_2);
+  // Every path is made before the first file is opened, so that running out of memory on the
+  // way leaves nothing open.
+  const std::string data_1 = native_path_or_empty(data_file_1);
+  const std::string data_2 = native_path_or_empty(data_file_2);
+  const std::string index_1 = native_path_or_empty(index_file_1);
+  const std::string index_2 = native_path_or_empty(index_file_2);
+  DirectionStreams d1{open_stream(data_1), nullptr, highest_record_1};
+  DirectionStreams d2{d1.data ? open_stream(data_2) : nullptr, nullptr, highest_record_2};
+  if (d2.data != nullptr) d1.index = open_stream(index_1);
+  if (d1.index != nullptr) d2.index = open_stream(index_2);
   return adopt(d1, d2);
 }
 

@@ -34,7 +34,8 @@ class Dictionary {
 
   // Opens the data and index files of both directions by path ("\" read as "/"). Releases an
   // open file set first. Returns true when all four are open and record 0 of each index file
-  // was read whole; otherwise closes whatever it opened and returns false.
+  // was read whole; otherwise closes whatever it opened and returns false. Running out of
+  // memory for the paths throws std::bad_alloc before any file is opened.
   bool open(const char* data_file_1, const char* index_file_1, int32_t highest_record_1,
             const char* data_file_2, const char* index_file_2, int32_t highest_record_2);
 

@@ -1,10 +1,13 @@
 // dictionary_writer: builds an index file and a data file from a dictionary text source.
 //
 //   dictionary_writer [--pad-to RECORDS] SOURCE INDEX_FILE DATA_FILE
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "dictionary_writer.h"
@@ -16,15 +19,25 @@ int fail(const std::string& message) {
   return 1;
 }
 
+// Returns the record count written in `text` in decimal digits, or nothing. Record numbers
+// are 32-bit signed, so an index holds at most 2^31 records.
+std::optional<std::size_t> parse_record_count(const char* text) {
+  const char* end = text + std::strlen(text);
+  uint64_t count = 0;
+  const auto [stop, error] = std::from_chars(text, end, count);
+  if (error != std::errc() || stop != end || count > uint64_t{1} << 31) return std::nullopt;
+  return static_cast<std::size_t>(count);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::size_t pad_to = 0;
   int first = 1;
   if (argc > 2 && std::string(argv[1]) == "--pad-to") {
-    char* end = nullptr;
-    pad_to = std::strtoul(argv[2], &end, 10);
-    if (*end != '\0') return fail(std::string("not a record count: ") + argv[2]);
+    const std::optional<std::size_t> count = parse_record_count(argv[2]);
+    if (!count) return fail(std::string("not a record count: ") + argv[2]);
+    pad_to = *count;
     first = 3;
   }
   if (argc - first != 3) {
