@@ -1,6 +1,8 @@
 // Reads the atoms and labels of a network record into its label alphabet.
 #include "reader/alphabet_reader.h"
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -65,6 +67,8 @@ LabelId read_tuple_label(NetworkStream& stream, const ALPHABET* atoms, std::vect
   for (auto& component : components) {
     component = get_number(stream);
     if (component < -1) report_fatal("Illegal negative label", "GET_ALPHABET", component);
+  }
+  for (auto component : components) {
     if (component != -1) atom_label(atoms, component);
   }
   bool all_equal = true;
@@ -81,8 +85,9 @@ LabelId read_tuple_label(NetworkStream& stream, const ALPHABET* atoms, std::vect
 ALPHABET* get_atoms(NetworkStream& stream) {
   SequencePtr atoms(get_sequence(stream));
   if (!names_symbols(atoms->element_type)) report_fatal("Illegal symbol type", "get_atoms", atoms->element_type);
+  // MAKE_ALPH refuses a table beyond MAX_LABEL, naming its length (held to 32 bits).
   std::int64_t length = static_cast<std::int64_t>(atoms->length) + 2;
-  AlphabetPtr table(MAKE_ALPH(length > MAX_LABEL ? MAX_LABEL + 1 : static_cast<std::int32_t>(length), kLabelList));
+  AlphabetPtr table(MAKE_ALPH(static_cast<std::int32_t>(std::min<std::int64_t>(length, INT32_MAX)), kLabelList));
   table->items[0] = EPSILON;
   table->items[1] = OTHER;
   for (std::int32_t i = 0; i < atoms->length; ++i) table->items[i + 2] = intern_atom(atoms.get(), i);

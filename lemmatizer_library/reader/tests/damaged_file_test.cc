@@ -81,6 +81,11 @@ nw::Object nested_sequences(int depth) {
   return object;
 }
 
+nw::Object many_integer_atoms(int count) {
+  std::vector<nw::Object> atoms(static_cast<std::size_t>(count), nw::make_integer(0));
+  return nw::make_sequence(0, std::move(atoms));
+}
+
 TEST(DamagedFileTest, TheFatalErrorsOfTheFailureTable) {
   expect_failures({
       {"object type", file_of({with_property(nw::make_raw_object(7, {}))}),
@@ -92,6 +97,8 @@ TEST(DamagedFileTest, TheFatalErrorsOfTheFailureTable) {
       {"atom object type", file_of({with_atoms(nw::make_sequence(-1, {nw::make_byte_block({1})}))}),
        fatal_line("Unimplemented object type", "get_atoms", 6)},
       {"negative component", file_of({network_of({u"a"}, {{2, -2}}, 2)}),
+       fatal_line("Illegal negative label", "GET_ALPHABET", -2)},
+      {"negative component after one beyond the atoms", file_of({network_of({u"a"}, {{5, -2}}, 2)}),
        fatal_line("Illegal negative label", "GET_ALPHABET", -2)},
       {"two epsilons", file_of({network_of({u"a"}, {{0}, {2}, {0}})}), fatal_line("Two epsilons?", "REMOVE_EPSILON", 0)},
       {"SAVED-SIGMA integer", file_of({with_property(nw::make_integer(3), u"SAVED-SIGMA")}),
@@ -146,6 +153,8 @@ TEST(DamagedFileTest, BoundsThatTheFileBreaksAreFatalErrorsOfTheirReaders) {
   compacted_empty.overrides.block_start = 0;
   compacted_empty.overrides.block_length = 0;
   expect_failures({
+      {"more atoms than an alphabet holds", file_of({with_atoms(many_integer_atoms(40000))}),
+       fatal_line("Cannot allocate alphabet larger than MAX_LABEL", "MAKE_ALPH", 40002)},
       {"atom index", file_of_records({record_start() + numbers({1, 1, 3})}),
        fatal_line("Atom index out of range", "GET_ALPHABET", 3)},
       {"atom index -1 of arity 1", file_of_records({record_start() + numbers({1, 1, -1})}),
