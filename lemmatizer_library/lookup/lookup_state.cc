@@ -14,6 +14,7 @@ constexpr std::int32_t kPathBufferSize = 10016;
 LabelId path_buffer[kPathBufferSize];
 RESULT_CALLBACK result_callback = nullptr;
 std::int32_t result_count = 0;
+std::int32_t open_star_expansions = 0;
 LabelId wildcard = kNoLabel;
 
 }  // namespace
@@ -38,13 +39,33 @@ std::int32_t RESULT_COUNT() { return result_count; }
 void begin_lookup(RESULT_CALLBACK callback) {
   result_callback = callback;
   result_count = 0;
+  open_star_expansions = 0;
 }
+
+namespace {
+
+void report_limit() {
+  io_print(stderr, "\n*** Recursion exceeds limit (%d). Aborting...\n", kPathLimit);
+}
+
+}  // namespace
 
 bool path_within_limit(const LabelId* path_end) {
   if (path_end - path_buffer < kPathLimit) return true;
-  io_print(stderr, "\n*** Recursion exceeds limit (%d). Aborting...\n", kPathLimit);
+  report_limit();
   return false;
 }
+
+bool enter_star_expansion() {
+  if (open_star_expansions >= kPathLimit) {
+    report_limit();
+    return false;
+  }
+  ++open_star_expansions;
+  return true;
+}
+
+void leave_star_expansion() { --open_star_expansions; }
 
 void deliver_path(const LabelId* path_end) { result_callback(path_end); }
 

@@ -35,11 +35,17 @@ void COUNT_RESULT();
 // The result count of the lookup under way or last made.
 std::int32_t RESULT_COUNT();
 
-// For the walks. begin_lookup sets the callback and a result count of 0.
+// For the walks. begin_lookup sets the callback, a result count of 0 and no open expansion.
 void begin_lookup(RESULT_CALLBACK callback);
 // Returns false after writing "\n*** Recursion exceeds limit (10000). Aborting...\n" on the
 // error stream when `path_end` is at the limit; the walk then stops the lookup.
 bool path_within_limit(const LabelId* path_end);
+// A star expansion adds a call to the walk's stack but no label to the path, so the stars being
+// expanded are bounded apart: enter_star_expansion returns false, after the same message, when
+// 10000 expansions are already open, and the walk then stops the lookup; otherwise the caller
+// ends the expansion with leave_star_expansion.
+bool enter_star_expansion();
+void leave_star_expansion();
 // Hands the path ending at `path_end` to the callback.
 void deliver_path(const LabelId* path_end);
 

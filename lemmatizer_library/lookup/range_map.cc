@@ -33,7 +33,7 @@ void GET_RANGE_MAP(NETWORK* network, Side side) {
   auto* map = static_cast<RANGE_ENTRY*>(allocate_zeroed_or_fatal(
       static_cast<std::size_t>(length), sizeof(RANGE_ENTRY), "GET_RANGE_MAP"));
   // Kept by the network at once, so that it is given back with it whatever fails below.
-  network->range_map_length = static_cast<std::int16_t>(length);
+  network->range_map_length = length;
   (side == Side::kUpper ? network->upper_range_map : network->lower_range_map) = map;
   for (std::int32_t id = 0; id < length; ++id) map[id].id = kNoLabel;
   for (std::int32_t k = 0; k < count; ++k) map[side_symbol(labels->items[k], side)].count++;

@@ -29,10 +29,14 @@ CompactedState compacted;
 // The symbol at input[0] stands before the star: zero occurrences, then one or more in star
 // mode with the star's place holding the symbol.
 bool expand_star(LabelId* input, std::uint32_t state_position, LabelId* path_end, bool final) {
-  if (!WALK_COMPACTED(input + 2, state_position, path_end, false, final)) return false;
-  input[1] = input[0];
-  const bool go_on = WALK_COMPACTED(input + 1, state_position, path_end, true, final);
-  input[1] = STAR_SYMBOL;
+  if (!enter_star_expansion()) return false;
+  bool go_on = WALK_COMPACTED(input + 2, state_position, path_end, false, final);
+  if (go_on) {
+    input[1] = input[0];
+    go_on = WALK_COMPACTED(input + 1, state_position, path_end, true, final);
+    input[1] = STAR_SYMBOL;
+  }
+  leave_star_expansion();
   return go_on;
 }
 

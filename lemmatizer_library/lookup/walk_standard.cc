@@ -11,10 +11,14 @@ namespace {
 // The symbol at input[0] stands before the star: try zero occurrences, then one or more with
 // the star's place holding the symbol, in star mode.
 bool expand_star(LabelId* input, const STATE* state, LabelId* path_end) {
-  if (!WALK_STANDARD(input + 2, state, path_end, false)) return false;
-  input[1] = input[0];
-  const bool go_on = WALK_STANDARD(input + 1, state, path_end, true);
-  input[1] = STAR_SYMBOL;
+  if (!enter_star_expansion()) return false;
+  bool go_on = WALK_STANDARD(input + 2, state, path_end, false);
+  if (go_on) {
+    input[1] = input[0];
+    go_on = WALK_STANDARD(input + 1, state, path_end, true);
+    input[1] = STAR_SYMBOL;
+  }
+  leave_star_expansion();
   return go_on;
 }
 

@@ -156,6 +156,28 @@ TEST_F(WalkStandardTest, TheLimitOf10000LabelsEndsTheWholeLookup) {
   EXPECT_EQ(capture.errors(), "\n*** Recursion exceeds limit (10000). Aborting...\n");
 }
 
+// Each star of the word opens an expansion on the walk's stack without adding a label, so a word
+// of many stars is bounded by the limit too, whatever the network.
+TEST_F(WalkStandardTest, TheLimitAlsoBoundsTheStarsBeingExpanded) {
+  NetSpec described;
+  described.final[0] = true;
+  described.add_path({symbol("a")});
+  for (NETWORK* network : {make_standard(described), make_compacted(described, {})}) {
+    const LOOKUP_RECORD* record = load(network);
+    DiagnosticsCapture capture;
+    std::string word;
+    for (int k = 0; k < kPathLimit; ++k) word += "b*";
+    EXPECT_EQ(lookup(record, word.c_str()), Texts{""});
+    EXPECT_EQ(capture.errors(), "");
+    EXPECT_EQ(lookup(record, (word + "b*").c_str()), Texts{});
+    EXPECT_EQ(capture.errors(), "\n*** Recursion exceeds limit (10000). Aborting...\n");
+    capture.clear();
+    for (int k = 0; k < 100 * kPathLimit; ++k) word += "b*";
+    EXPECT_EQ(lookup(record, word.c_str()), Texts{});
+    EXPECT_EQ(capture.errors(), "\n*** Recursion exceeds limit (10000). Aborting...\n");
+  }
+}
+
 TEST_F(WalkStandardTest, NoCallbackDeliversNothing) {
   NetSpec described;
   described.add_path({symbol("a")});
