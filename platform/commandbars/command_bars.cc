@@ -50,8 +50,9 @@ void CommandBarControl::SetFocus() {
 
 void CommandBarControl::Delete() {
   CheckAlive();
-  if (auto parent = parent_.lock()) parent->Remove(this);
+  // Marked first: removing it from its parent may drop the last reference to it.
   MarkDeleted();
+  if (auto parent = parent_.lock()) parent->Remove(this);
 }
 
 void CommandBarControl::Execute() {

@@ -95,6 +95,14 @@ TEST_F(CommandBarsTest, DeletingAPopupDeletesThreeLevelsUnderIt) {
   EXPECT_THAT([&] { outer->Delete(); }, RaisesRuntimeError(host::kObjectGone));
 }
 
+TEST_F(CommandBarsTest, AControlHeldOnlyByItsListCanDeleteItself) {
+  auto bar = bars_.Add(u"Bar");
+  AddPopup(*bar->Controls(), u"only the list holds it");
+  CommandBarControl* control = bar->Controls()->Item(1).get();
+  control->Delete();  // no reference of the caller's keeps it alive
+  EXPECT_EQ(bar->Controls()->Count(), 0);
+}
+
 TEST_F(CommandBarsTest, EnumerationIsASnapshotSoEmptyingWhileWalkingIsSafe) {
   auto popup = AddPopup(*bars_.Add(u"Bar")->Controls(), u"Kontsulta");
   for (int i = 0; i < 3; ++i) {

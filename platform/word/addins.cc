@@ -147,11 +147,12 @@ void AddIn::SetInstalled(bool installed) {
 
 void AddIn::Delete() {
   SetInstalled(false);
+  // Marked first: leaving the list may drop the last reference to it.
+  deleted_ = true;
   if (auto owner = owner_.lock()) {
     owner->templates_->Remove(template_);
     std::erase_if(owner->add_ins_, [this](const auto& add_in) { return add_in.get() == this; });
   }
-  deleted_ = true;
 }
 
 // --- AddIns ---

@@ -176,6 +176,13 @@ TEST_F(AddInsTest, InstallingPutsTheBarsInAndDeletingTakesThemOut) {
   EXPECT_THAT([&] { add_in->Name(); }, RaisesRuntimeError(host::kObjectGone));
 }
 
+TEST_F(AddInsTest, AnAddInHeldOnlyByTheListCanDeleteItself) {
+  application_->AddIns()->Add(Path("a.dot"), true);
+  AddIn* add_in = application_->AddIns()->Item(u"a.dot").get();
+  add_in->Delete();  // no reference of the caller's keeps it alive
+  EXPECT_THAT([&] { application_->AddIns()->Item(u"a.dot"); }, RaisesRuntimeError(host::kNoSuchMember));
+}
+
 TEST_F(AddInsTest, TemplatesAreFoundByFullNameWithEitherSeparator) {
   application_->AddIns()->Add(Path("a.dot"), false);
   std::u16string windows_path = Path("a.dot");
