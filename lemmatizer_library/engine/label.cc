@@ -2,6 +2,7 @@
 #include "engine/label.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/diagnostics.h"
 #include "engine/memory.h"
@@ -45,20 +46,29 @@ bool is_default_package(const FatChar* package) {
   return package == default_package() || FAT_STR_COMPARE(package, default_package()) == 0;
 }
 
+// Holds a part of a label (or of the label table) being made until the table has taken it, so
+// that a failure on the way gives back what was already made.
+struct ReleasePart {
+  void operator()(void* part) const { release(part); }
+};
+template <typename T>
+using LabelPart = std::unique_ptr<T, ReleasePart>;
+
+template <typename T>
+LabelPart<T> allocate_part(const char* routine) {
+  return LabelPart<T>(static_cast<T*>(allocate_or_fatal(sizeof(T), routine)));
+}
+
 }  // namespace
 
 void MAKE_LABEL_TABLE() {
   if (g_table != nullptr) return;
+  LabelPart<LABEL*> entries(static_cast<LABEL**>(
+      allocate_zeroed_or_fatal(kEntriesStep, sizeof(LABEL*), "MAKE_LABEL_TABLE")));
+  auto table = allocate_part<LABEL_TABLE>("MAKE_LABEL_TABLE");
   HASH_TABLE* index = MAKE_HASH_TABLE(kLabelIndexBuckets, "Symbol names");
-  auto* entries = static_cast<LABEL**>(
-      allocate_zeroed_or_fatal(kEntriesStep, sizeof(LABEL*), "MAKE_LABEL_TABLE"));
-  auto* table = static_cast<LABEL_TABLE*>(allocate(sizeof(LABEL_TABLE)));
-  if (table == nullptr) {
-    release(entries);
-    report_out_of_memory("MAKE_LABEL_TABLE");
-  }
-  *table = LABEL_TABLE{index, 0, kEntriesStep, kEntriesStep, entries};
-  g_table = table;
+  *table = LABEL_TABLE{index, 0, kEntriesStep, kEntriesStep, entries.release()};
+  g_table = table.release();
 }
 
 LABEL_TABLE* label_table() { return g_table; }
@@ -142,13 +152,18 @@ LabelId intern_atomic_label(const FatChar* name, const FatChar* package, std::in
   LabelId found = FIND_ATOMIC_LABEL(name, package, type);
   if (found != kNoLabel) return found;
   check_room_for_label();
-  FatChar* own_name = FAT_STR_DUP(name);
-  FatChar* own_package = is_default_package(package) ? default_package() : FAT_STR_DUP(package);
-  auto* data = static_cast<AtomicData*>(allocate_or_fatal(sizeof(AtomicData), "intern_atomic_label"));
-  *data = AtomicData{type, own_package, own_name};
-  auto* label = static_cast<LABEL*>(allocate_or_fatal(sizeof(LABEL), "intern_atomic_label"));
-  *label = LABEL{static_cast<LabelId>(g_table->count), 1, 0, {data}};
-  return INTERN_LABEL(label);
+  LabelPart<FatChar> own_name(FAT_STR_DUP(name));
+  LabelPart<FatChar> own_package(is_default_package(package) ? nullptr : FAT_STR_DUP(package));
+  auto data = allocate_part<AtomicData>("intern_atomic_label");
+  *data = AtomicData{type, own_package ? own_package.get() : default_package(), own_name.get()};
+  auto label = allocate_part<LABEL>("intern_atomic_label");
+  *label = LABEL{static_cast<LabelId>(g_table->count), 1, 0, {data.get()}};
+  LabelId id = INTERN_LABEL(label.get());
+  own_name.release();
+  own_package.release();
+  data.release();
+  label.release();
+  return id;
 }
 
 LabelId INTERN_SYMBOL(const char* name) {
@@ -161,14 +176,18 @@ LabelId intern_tuple(const LabelId* ids, std::int32_t arity, const char* routine
   LabelId found = FIND_TUPLE_LABEL(ids, arity);
   if (found != kNoLabel) return found;
   check_room_for_label();
-  auto* own_ids = static_cast<LabelId*>(allocate_or_fatal(arity * sizeof(LabelId), routine));
-  for (int i = 0; i < arity; ++i) own_ids[i] = ids[i];
-  auto* data = static_cast<TupleData*>(allocate_or_fatal(sizeof(TupleData), routine));
-  data->ids = own_ids;
-  auto* label = static_cast<LABEL*>(allocate_or_fatal(sizeof(LABEL), routine));
+  LabelPart<LabelId> own_ids(static_cast<LabelId*>(allocate_or_fatal(arity * sizeof(LabelId), routine)));
+  for (int i = 0; i < arity; ++i) own_ids.get()[i] = ids[i];
+  auto data = allocate_part<TupleData>(routine);
+  data->ids = own_ids.get();
+  auto label = allocate_part<LABEL>(routine);
   *label = LABEL{static_cast<LabelId>(g_table->count), static_cast<std::int16_t>(arity), 0, {nullptr}};
-  label->data.tuple = data;
-  return INTERN_LABEL(label);
+  label->data.tuple = data.get();
+  LabelId id = INTERN_LABEL(label.get());
+  own_ids.release();
+  data.release();
+  label.release();
+  return id;
 }
 
 }  // namespace

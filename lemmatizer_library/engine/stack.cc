@@ -53,7 +53,6 @@ int push(void* value, STACK* stack) {
   stack->segment->slots[stack->position] = value;
   stack->position++;
   stack->depth++;
-  if (stack->max_depth < stack->depth) stack->max_depth = stack->depth;
   if (stack->position == STACK_SEGMENT_SLOTS) {
     if (stack->segment->next == nullptr) {
       stack->segment->next = make_segment(stack->segment);
@@ -69,6 +68,7 @@ int push(void* value, STACK* stack) {
     stack->segment_number++;
     stack->position = 0;
   }
+  if (stack->max_depth < stack->depth) stack->max_depth = stack->depth;
   return 1;
 }
 

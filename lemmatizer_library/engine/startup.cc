@@ -37,18 +37,24 @@ HASH_TABLE* g_keyword_table = nullptr;
 FatChar* g_keywords[kKeywordCount] = {};
 std::time_t g_earliest_date = 0;
 
-void make_network_heaps() {
-  if (g_heaps.networks != nullptr) return;
-  g_heaps.networks = INIT_HEAP(sizeof(NETWORK), 227, "Networks");
-  g_heaps.alphabets = INIT_HEAP(sizeof(ALPHABET), 1365, "Alphabets");
-  g_heaps.states = INIT_HEAP(sizeof(STATE), 2048, "States");
-  g_heaps.arcs = INIT_HEAP(sizeof(ARC), 2730, "Arcs");
-  g_heaps.arc_vectors = INIT_HEAP(3 * sizeof(void*), 2730, "Arc vectors");
+// Each step below makes only what is still missing: a start-up abandoned half way (out of
+// memory) goes on where it stopped at the next call.
+
+void make_heap(HEAP*& heap, std::uint32_t cell_size, std::uint32_t cells_per_block, const char* name) {
+  if (heap == nullptr) heap = INIT_HEAP(cell_size, cells_per_block, name);
 }
 
+void make_network_heaps() {
+  make_heap(g_heaps.networks, sizeof(NETWORK), 227, "Networks");
+  make_heap(g_heaps.alphabets, sizeof(ALPHABET), 1365, "Alphabets");
+  make_heap(g_heaps.states, sizeof(STATE), 2048, "States");
+  make_heap(g_heaps.arcs, sizeof(ARC), 2730, "Arcs");
+  make_heap(g_heaps.arc_vectors, 3 * sizeof(void*), 2730, "Arc vectors");
+}
+
+// Interning finds the labels made before, so that the ids stay 0 to 6.
 void make_special_labels() {
   if (g_default_package == nullptr) g_default_package = THIN_TO_FAT("KEYWORD");
-  if (label_count() > 0) return;
   EPSILON = INTERN_SYMBOL("**EPSILON**");
   OTHER = INTERN_SYMBOL("**OTHER**");
   DUMMY_SYMBOL = INTERN_SYMBOL("**DUMMY_SYMBOL**");
@@ -58,11 +64,13 @@ void make_special_labels() {
   STAR_SYMBOL = INTERN_SYMBOL("*");
 }
 
+// Entering a keyword again replaces its value by the same string.
 void make_keyword_table() {
-  if (g_keyword_table != nullptr) return;
-  g_keyword_table = MAKE_HASH_TABLE(101, "Names");
+  if (g_keyword_table == nullptr) g_keyword_table = MAKE_HASH_TABLE(101, "Names");
   for (int i = 0; i < kKeywordCount; ++i) {
-    g_keywords[i] = i == kKeyword ? g_default_package : THIN_TO_FAT(kKeywordTexts[i]);
+    if (g_keywords[i] == nullptr) {
+      g_keywords[i] = i == kKeyword ? g_default_package : THIN_TO_FAT(kKeywordTexts[i]);
+    }
     ENTER_KEYWORD(g_keywords[i]);
   }
 }
@@ -77,12 +85,8 @@ std::time_t first_of_march_1990() {
 }
 
 void make_parse_heaps() {
-  if (g_heaps.parse_table_vectors == nullptr) {
-    g_heaps.parse_table_vectors = INIT_HEAP(sizeof(PARSE_TABLE), 5, "Parse table vectors");
-  }
-  if (g_heaps.parse_table_nodes == nullptr) {
-    g_heaps.parse_table_nodes = INIT_HEAP(sizeof(TRIE_NODE), 127, "Parse table nodes");
-  }
+  make_heap(g_heaps.parse_table_vectors, sizeof(PARSE_TABLE), 5, "Parse table vectors");
+  make_heap(g_heaps.parse_table_nodes, sizeof(TRIE_NODE), 127, "Parse table nodes");
 }
 
 }  // namespace

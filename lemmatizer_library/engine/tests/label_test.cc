@@ -138,6 +138,34 @@ TEST(LabelTest, EntriesGrowBy100AndIdsStayDense) {
   for (LabelId id = 0; id < label_count(); ++id) EXPECT_EQ(id_to_label(id)->id, id);
 }
 
+// Every allocation of a new label fails in turn, the growth of the entries included: each
+// failure is fatal, makes no label and keeps nothing of the label it was making.
+TEST(LabelTest, ALabelThatCannotBeMadeLeavesNothingBehind) {
+  Fat package("SHORT-OF-MEMORY");
+  LabelId a = INTERN_SYMBOL("a");
+  const std::string names[] = {"failing atomic", "failing tuple"};
+  for (const std::string& name : names) {
+    while (label_count() % 100 != 0) INTERN_SYMBOL(("fill " + std::to_string(label_count())).c_str());
+    Fat fat_name(name.c_str());
+    std::int32_t count = label_count();
+    LabelId made = kNoLabel;
+    for (long successes = 0; made == kNoLabel; ++successes) {
+      DiagnosticsCapture capture;
+      testing::AllocationFailure failure(successes);
+      try {
+        made = name == "failing atomic" ? intern_atomic_label(fat_name.chars, package.chars, kSymbolLabel)
+                                        : INTERN_PAIR_LABEL(a, static_cast<LabelId>(count - 1));
+      } catch (const FatalError&) {
+        EXPECT_EQ(label_count(), count);
+        EXPECT_EQ(capture.errors().rfind("** ERROR: Out of memory in '", 0), 0u) << capture.errors();
+      }
+      ASSERT_LT(successes, 10);
+    }
+    EXPECT_EQ(made, count);
+    EXPECT_EQ(label_table()->capacity, count + 100);
+  }
+}
+
 TEST(LabelTest, PrintedForms) {
   LabelId a = INTERN_SYMBOL("a");
   LabelId abc = INTERN_SYMBOL("abc");

@@ -86,6 +86,7 @@ TEST(StackTest, MisuseAndShortMemoryAreFatal) {
     EXPECT_THROW(push(value(50), stack), FatalError);
   }
   EXPECT_EQ(stack->depth, 49);  // the stack stays usable
+  EXPECT_EQ(stack->max_depth, 49);
   EXPECT_EQ(pop(stack), value(49));
   free_stack(stack);
 
