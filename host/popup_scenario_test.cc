@@ -4,7 +4,6 @@
 // popup and expects exactly what that step prints: message boxes, then the popup tree.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -137,10 +136,11 @@ class PopupScenarioTest : public testing::TestWithParam<PopupScenario> {};
 
 TEST_P(PopupScenarioTest, PrintsThePopupTree) {
   const PopupScenario& scenario = GetParam();
+  const std::string refresh = "refresh " + scenario.refresh;
   const std::string output = run_word_host(
-      ZZ_WORD_HOST, std::filesystem::path(testing::TempDir()) / (std::string("popup_") + scenario.name),
-      private_addin_folder(ZZ_LOOKUP_ADDIN, scenario.left_out, scenario.name), scenario.steps + "refresh " + scenario.refresh + "\n");
-  EXPECT_EQ(printed_by(output, "> refresh " + scenario.refresh), scenario.printed) << output;
+      ZZ_WORD_HOST, {std::string("popup_") + scenario.name, ZZ_LOOKUP_ADDIN, scenario.left_out,
+                     scenario.steps + refresh + "\n"});
+  EXPECT_EQ(printed_by(output, "> " + refresh), scenario.printed) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(LookupPopup, PopupScenarioTest, testing::ValuesIn(kPopupScenarios),

@@ -8,14 +8,21 @@
 
 namespace host {
 
-std::string run_word_host(const std::string& word_host, const std::filesystem::path& folder,
-                          const std::string& addin_folder, const std::string& script) {
+std::filesystem::path run_folder(const std::string& name) {
+  return std::filesystem::path(testing::TempDir()) / ("run_" + name);
+}
+
+std::string run_word_host(const std::string& word_host, const HostRun& run) {
+  const std::filesystem::path folder = run_folder(run.name);
+  const std::filesystem::path addin = folder / "addin";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  std::ofstream(folder / "script.txt") << script;
+  std::filesystem::copy(run.addin_folder, addin);
+  for (const std::string& file : run.left_out) std::filesystem::remove(addin / file);
+  std::ofstream(folder / "script.txt") << run.script;
   const std::string command = word_host + " --registry " + (folder / "registry.txt").string() +
-                              " --register " + addin_folder + "/libTrbZUZU06.so --script " +
-                              (folder / "script.txt").string() + " 2>&1";
+                              " --register " + (addin / "libTrbZUZU06.so").string() +
+                              " --script " + (folder / "script.txt").string() + " 2>&1";
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) {
@@ -26,15 +33,6 @@ std::string run_word_host(const std::string& word_host, const std::filesystem::p
   while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
   EXPECT_EQ(pclose(pipe), 0) << output;
   return output;
-}
-
-std::string private_addin_folder(const std::string& addin_folder,
-                                 const std::vector<std::string>& left_out, const std::string& name) {
-  const std::filesystem::path copy = std::filesystem::path(testing::TempDir()) / ("addin_" + name);
-  std::filesystem::remove_all(copy);
-  std::filesystem::copy(addin_folder, copy);
-  for (const std::string& file : left_out) std::filesystem::remove(copy / file);
-  return copy.string();
 }
 
 std::vector<std::string> lines_of(const std::string& output) {

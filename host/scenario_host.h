@@ -9,18 +9,24 @@
 
 namespace host {
 
-// Runs the command line `word_host` on `script` in the empty folder `folder` (made afresh),
-// with a registry file of its own there in which the add-in library of `addin_folder` is
-// registered, and returns what it printed, standard error included. A run that does not end
-// with status 0 is a test failure.
-std::string run_word_host(const std::string& word_host, const std::filesystem::path& folder,
-                          const std::string& addin_folder, const std::string& script);
+// What one run of the command line needs.
+struct HostRun {
+  std::string name;                    // names the run's folder; unique among the tests
+  std::string addin_folder;            // the add-in folder the run gets a copy of
+  std::vector<std::string> left_out;   // files of that folder missing in the copy
+  std::string script;
+};
 
-// Returns a copy of `addin_folder` under the test's temporary folder, named after `name`,
-// without the files `left_out`. Each run gets its own copy because the add-in writes its
-// template copy into its folder at every connection, which runs in parallel must not share.
-std::string private_addin_folder(const std::string& addin_folder,
-                                 const std::vector<std::string>& left_out, const std::string& name);
+// Returns the folder of the run named `name` under the test's temporary folder: its script,
+// its registry file and its copy of the add-in folder.
+std::filesystem::path run_folder(const std::string& name);
+
+// Makes the run's folder afresh with its own copy of the add-in folder (the add-in writes its
+// template copy into its folder at every connection, which runs in parallel must not share),
+// runs the command line `word_host` on the script with a registry file in that folder in which
+// the copy's add-in library is registered, and returns what it printed, standard error
+// included. A run that does not end with status 0 is a test failure.
+std::string run_word_host(const std::string& word_host, const HostRun& run);
 
 // Returns the lines of `output`.
 std::vector<std::string> lines_of(const std::string& output);

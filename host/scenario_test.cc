@@ -30,14 +30,9 @@ struct Scenario {
   friend void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 };
 
-std::filesystem::path scenario_folder(const Scenario& scenario) {
-  return std::filesystem::path(testing::TempDir()) / (std::string("scenario_") + scenario.name);
-}
-
 std::string run_host(const Scenario& scenario) {
-  return run_word_host(ZZ_WORD_HOST, scenario_folder(scenario),
-                       private_addin_folder(scenario.addin_folder, scenario.left_out, scenario.name),
-                       scenario.script);
+  return run_word_host(ZZ_WORD_HOST, {scenario.name, scenario.addin_folder, scenario.left_out,
+                                      scenario.script});
 }
 
 const Scenario kScenarios[] = {
@@ -136,7 +131,7 @@ TEST(ScenarioTest, TheUnloadedMessageIsShownOncePerConnection) {
 TEST(ScenarioTest, RegistrationWritesTheAddInEntries) {
   const Scenario only_registration = {"Registration", "quit\n", {}, {}};
   run_host(only_registration);
-  std::ifstream file(scenario_folder(only_registration) / "registry.txt");
+  std::ifstream file(run_folder(only_registration.name) / "registry.txt");
   std::string registry((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   for (const char* expected : {
            "[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word\\Addins\\TrbZUZU06.Connect]\n"
