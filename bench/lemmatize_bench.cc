@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "automation_string.h"
-#include "morfes03.h"
-#include "network_file_writer.h"
-#include "word_network.h"
+#include "platform/automation_string/automation_string.h"
+#include "lemmatizer_library/morfes03/include/morfes03.h"
+#include "tools/network_writer/network_file_writer.h"
+#include "tools/network_writer/word_network.h"
 
 namespace {
 

@@ -19,19 +19,19 @@
 #include <string>
 #include <vector>
 
-#include "application.h"
-#include "category_table_writer.h"
-#include "category_tables.h"
-#include "dictionary_writer.h"
-#include "itzdic03klind.h"
-#include "late_binding.h"
-#include "lookup_popup.h"
-#include "lookup_procedures.h"
-#include "lookup_road.h"
-#include "module_state.h"
-#include "network_file_writer.h"
-#include "runtime_error.h"
-#include "word_network.h"
+#include "platform/word/application.h"
+#include "tools/category_tables/category_table_writer.h"
+#include "addin/core/category_tables.h"
+#include "tools/dictionary/dictionary_writer.h"
+#include "addin/core/itzdic03klind.h"
+#include "platform/dynload/late_binding.h"
+#include "addin/popup/lookup_popup.h"
+#include "addin/core/lookup_procedures.h"
+#include "addin/popup/lookup_road.h"
+#include "addin/core/module_state.h"
+#include "tools/network_writer/network_file_writer.h"
+#include "platform/errors/runtime_error.h"
+#include "tools/network_writer/word_network.h"
 
 namespace {
 

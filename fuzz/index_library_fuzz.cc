@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "dictionary.h"
-#include "index_record.h"
+#include "index_library/src/dictionary.h"
+#include "index_library/src/index_record.h"
 
 namespace {
 

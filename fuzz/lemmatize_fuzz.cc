@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/diagnostics.h"
-#include "network_slots.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/morfes03/network_slots.h"
 
 namespace {
 

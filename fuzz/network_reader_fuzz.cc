@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/diagnostics.h"
-#include "engine/release.h"
-#include "engine/startup.h"
-#include "reader/network_reader.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/release.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/reader/network_reader.h"
 
 namespace {
 

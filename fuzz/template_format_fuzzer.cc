@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "runtime_error.h"
-#include "template_format.h"
+#include "platform/errors/runtime_error.h"
+#include "platform/template/template_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace platform::templates;

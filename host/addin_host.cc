@@ -1,14 +1,14 @@
 // Connecting the word processor's add-ins and reaching them from the templates' macros.
-#include "addin_host.h"
+#include "host/addin_host.h"
 
 #include <cinttypes>
 
-#include "application_object.h"
-#include "create_object.h"
-#include "dispatch.h"
-#include "registration.h"
-#include "runtime_error.h"
-#include "variant.h"
+#include "platform/word_object/application_object.h"
+#include "platform/com/create_object.h"
+#include "platform/com/dispatch.h"
+#include "platform/com/registration.h"
+#include "platform/errors/runtime_error.h"
+#include "platform/com/variant.h"
 
 namespace host {
 

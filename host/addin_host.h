@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "addin_connection.h"
-#include "application.h"
-#include "macro_target.h"
-#include "ptr.h"
-#include "registry_store.h"
-#include "text.h"
+#include "platform/com/addin_connection.h"
+#include "platform/word/application.h"
+#include "platform/template/macro_target.h"
+#include "platform/com/ptr.h"
+#include "platform/registry/registry_store.h"
+#include "platform/text/text.h"
 
 namespace host {
 

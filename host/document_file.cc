@@ -1,5 +1,5 @@
 // Reading document files into their text and language spans.
-#include "document_file.h"
+#include "host/document_file.h"
 
 #include <charconv>
 

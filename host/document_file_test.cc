@@ -1,5 +1,5 @@
 // Tests of reading document files.
-#include "document_file.h"
+#include "host/document_file.h"
 
 #include <gtest/gtest.h>
 

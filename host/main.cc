@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "script.h"
+#include "host/script.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The popup tree.
-#include "popup_printer.h"
+#include "host/popup_printer.h"
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace host {
 

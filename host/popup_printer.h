@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "command_bars.h"
+#include "platform/commandbars/command_bars.h"
 
 namespace host {
 

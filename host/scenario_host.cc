@@ -1,5 +1,5 @@
 // Running the command line from a test.
-#include "scenario_host.h"
+#include "host/scenario_host.h"
 
 #include <gtest/gtest.h>
 

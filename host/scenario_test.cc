@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "scenario_host.h"
+#include "host/scenario_host.h"
 
 namespace host {
 namespace {

@@ -1,5 +1,5 @@
 // Running a script of steps against the in-memory word processor and its add-ins.
-#include "script.h"
+#include "host/script.h"
 
 #include <cstdio>
 #include <fstream>
@@ -8,14 +8,14 @@
 #include <memory>
 #include <sstream>
 
-#include "addin_host.h"
-#include "application.h"
-#include "document_file.h"
-#include "popup_printer.h"
-#include "registry_file.h"
-#include "runtime_error.h"
-#include "server_library.h"
-#include "text.h"
+#include "host/addin_host.h"
+#include "platform/word/application.h"
+#include "host/document_file.h"
+#include "host/popup_printer.h"
+#include "platform/registry/registry_file.h"
+#include "platform/errors/runtime_error.h"
+#include "platform/com/server_library.h"
+#include "platform/text/text.h"
 
 namespace host {
 namespace {

@@ -6,14 +6,14 @@
 
 #include <memory>
 
-#include "command_bars.h"
-#include "dictionary.h"
-#include "document.h"
-#include "dispatch.h"
-#include "guid.h"
-#include "ptr.h"
-#include "text.h"
-#include "variant.h"
+#include "platform/commandbars/command_bars.h"
+#include "platform/scripting/dictionary.h"
+#include "platform/word/document.h"
+#include "platform/com/dispatch.h"
+#include "platform/com/guid.h"
+#include "platform/com/ptr.h"
+#include "platform/text/text.h"
+#include "platform/com/variant.h"
 
 namespace addin {
 

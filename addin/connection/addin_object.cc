@@ -1,15 +1,15 @@
 // The template-facing AddIn object.
-#include "addin_object.h"
+#include "addin/connection/addin_object.h"
 
-#include "addin_errors.h"
-#include "connection_state.h"
-#include "dispatch_members.h"
-#include "file_names.h"
-#include "lookup_popup.h"
-#include "module_state.h"
-#include "runtime_error.h"
-#include "traps.h"
-#include "application_object.h"
+#include "addin/connection/addin_errors.h"
+#include "addin/connection/connection_state.h"
+#include "addin/connection/dispatch_members.h"
+#include "addin/connection/file_names.h"
+#include "addin/popup/lookup_popup.h"
+#include "addin/core/module_state.h"
+#include "platform/errors/runtime_error.h"
+#include "platform/errors/traps.h"
+#include "platform/word_object/application_object.h"
 
 namespace addin {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "addin_interfaces.h"
-#include "application.h"
-#include "object.h"
+#include "addin/connection/addin_interfaces.h"
+#include "platform/word/application.h"
+#include "platform/com/object.h"
 
 namespace addin {
 

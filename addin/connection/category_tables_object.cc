@@ -1,7 +1,7 @@
 // Late-bound members of the creatable TrbKatBatKlasea.
-#include "category_tables_object.h"
+#include "addin/connection/category_tables_object.h"
 
-#include "dispatch_members.h"
+#include "addin/connection/dispatch_members.h"
 
 namespace addin {
 namespace {

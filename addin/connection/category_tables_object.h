@@ -2,9 +2,9 @@
 #ifndef ZZ_ADDIN_CONNECTION_CATEGORY_TABLES_OBJECT_H_
 #define ZZ_ADDIN_CONNECTION_CATEGORY_TABLES_OBJECT_H_
 
-#include "addin_interfaces.h"
-#include "category_tables.h"
-#include "object.h"
+#include "addin/connection/addin_interfaces.h"
+#include "addin/core/category_tables.h"
+#include "platform/com/object.h"
 
 namespace addin {
 

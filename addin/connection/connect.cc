@@ -1,18 +1,18 @@
 // The connection class and its handlers of the application's events.
-#include "connect.h"
+#include "addin/connection/connect.h"
 
-#include "addin_object.h"
-#include "connection_state.h"
-#include "dispatch_members.h"
-#include "file_system_object.h"
-#include "host_errors.h"
-#include "late_binding.h"
-#include "load_everything.h"
-#include "lookup_popup.h"
-#include "message_box.h"
-#include "module_state.h"
-#include "traps.h"
-#include "application_object.h"
+#include "addin/connection/addin_object.h"
+#include "addin/connection/connection_state.h"
+#include "addin/connection/dispatch_members.h"
+#include "platform/files/file_system_object.h"
+#include "platform/commandbars/host_errors.h"
+#include "platform/dynload/late_binding.h"
+#include "addin/connection/load_everything.h"
+#include "addin/popup/lookup_popup.h"
+#include "platform/msgbox/message_box.h"
+#include "addin/core/module_state.h"
+#include "platform/errors/traps.h"
+#include "platform/word_object/application_object.h"
 
 namespace addin {
 

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "addin_connection.h"
-#include "addin_interfaces.h"
-#include "application.h"
-#include "object.h"
+#include "platform/com/addin_connection.h"
+#include "addin/connection/addin_interfaces.h"
+#include "platform/word/application.h"
+#include "platform/com/object.h"
 
 namespace addin {
 

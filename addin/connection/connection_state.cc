@@ -1,10 +1,10 @@
 // The connection's module-level state.
-#include "connection_state.h"
+#include "addin/connection/connection_state.h"
 
 #include <cstdlib>
 
-#include "addin_object.h"
-#include "host_errors.h"
+#include "addin/connection/addin_object.h"
+#include "platform/commandbars/host_errors.h"
 
 namespace addin {
 

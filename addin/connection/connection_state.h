@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "application.h"
-#include "ptr.h"
-#include "text.h"
+#include "platform/word/application.h"
+#include "platform/com/ptr.h"
+#include "platform/text/text.h"
 
 namespace addin {
 

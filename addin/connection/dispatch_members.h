@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "variant.h"
+#include "platform/com/variant.h"
 
 namespace addin {
 

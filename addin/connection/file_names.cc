@@ -1,9 +1,9 @@
 // modFileNames. A failure inside is passed on under the module's own number and source, with
 // the text of the failure.
-#include "file_names.h"
+#include "addin/connection/file_names.h"
 
-#include "addin_errors.h"
-#include "runtime_error.h"
+#include "addin/connection/addin_errors.h"
+#include "platform/errors/runtime_error.h"
 
 namespace addin {
 namespace {

@@ -2,7 +2,7 @@
 #ifndef ZZ_ADDIN_CONNECTION_FILE_NAMES_H_
 #define ZZ_ADDIN_CONNECTION_FILE_NAMES_H_
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace addin {
 

@@ -1,5 +1,5 @@
 // Tests of joining a folder and a file name.
-#include "file_names.h"
+#include "addin/connection/file_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The application object Global.
-#include "global_object.h"
+#include "addin/connection/global_object.h"
 
-#include "addin_errors.h"
-#include "addin_object.h"
-#include "connection_state.h"
-#include "dispatch_members.h"
-#include "runtime_error.h"
+#include "addin/connection/addin_errors.h"
+#include "addin/connection/addin_object.h"
+#include "addin/connection/connection_state.h"
+#include "addin/connection/dispatch_members.h"
+#include "platform/errors/runtime_error.h"
 
 namespace addin {
 namespace {

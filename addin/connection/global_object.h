@@ -3,8 +3,8 @@
 #ifndef ZZ_ADDIN_CONNECTION_GLOBAL_OBJECT_H_
 #define ZZ_ADDIN_CONNECTION_GLOBAL_OBJECT_H_
 
-#include "addin_interfaces.h"
-#include "object.h"
+#include "addin/connection/addin_interfaces.h"
+#include "platform/com/object.h"
 
 namespace addin {
 

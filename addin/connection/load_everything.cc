@@ -1,11 +1,11 @@
 // DenaKargatu and its counterpart at disconnection.
-#include "load_everything.h"
+#include "addin/connection/load_everything.h"
 
-#include "category_tables.h"
-#include "connection_state.h"
-#include "itzdic03klind.h"
-#include "lookup_procedures.h"
-#include "module_state.h"
+#include "addin/core/category_tables.h"
+#include "addin/connection/connection_state.h"
+#include "addin/core/itzdic03klind.h"
+#include "addin/core/lookup_procedures.h"
+#include "addin/core/module_state.h"
 
 namespace addin {
 

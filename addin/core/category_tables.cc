@@ -1,13 +1,13 @@
 // Reading the category table files into the two tables.
-#include "category_tables.h"
+#include "addin/core/category_tables.h"
 
 #include <string>
 #include <vector>
 
-#include "category_scrambling.h"
-#include "module_state.h"
-#include "runtime_error.h"
-#include "text_cuts.h"
+#include "addin/core/category_scrambling.h"
+#include "addin/core/module_state.h"
+#include "platform/errors/runtime_error.h"
+#include "addin/core/text_cuts.h"
 
 namespace addin {
 

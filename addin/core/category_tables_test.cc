@@ -1,5 +1,5 @@
 // Tests of the category tables, on files made by the category table writer.
-#include "category_tables.h"
+#include "addin/core/category_tables.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "category_table_writer.h"
-#include "languages.h"
-#include "lemma_categories.h"
-#include "module_state.h"
-#include "runtime_error_matchers.h"
+#include "tools/category_tables/category_table_writer.h"
+#include "addin/core/languages.h"
+#include "addin/core/lemma_categories.h"
+#include "addin/core/module_state.h"
+#include "platform/errors/runtime_error_matchers.h"
 
 namespace addin {
 namespace {

@@ -1,9 +1,9 @@
 // The entry markup reader: nested cuts, one level of the markup at a time.
-#include "entry_markup.h"
+#include "addin/core/entry_markup.h"
 
 #include <initializer_list>
 
-#include "text_cuts.h"
+#include "addin/core/text_cuts.h"
 
 namespace addin {
 namespace {

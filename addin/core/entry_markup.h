@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace addin {
 

@@ -1,5 +1,5 @@
 // Tests of the entry markup reader and the two label and item text functions.
-#include "entry_markup.h"
+#include "addin/core/entry_markup.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

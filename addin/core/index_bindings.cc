@@ -1,10 +1,10 @@
 // The index library's three functions, each bound at its own first call.
-#include "index_bindings.h"
+#include "addin/core/index_bindings.h"
 
 #include <string>
 
-#include "late_binding.h"
-#include "runtime_error.h"
+#include "platform/dynload/late_binding.h"
+#include "platform/errors/runtime_error.h"
 
 namespace addin {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace addin {
 

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "itzdic03klind.h"
-#include "late_binding.h"
-#include "lookup_procedures.h"
-#include "module_state.h"
-#include "test_dictionary.h"
+#include "addin/core/itzdic03klind.h"
+#include "platform/dynload/late_binding.h"
+#include "addin/core/lookup_procedures.h"
+#include "addin/core/module_state.h"
+#include "addin/core/test_dictionary.h"
 
 namespace addin {
 namespace {

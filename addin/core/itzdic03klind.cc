@@ -1,10 +1,10 @@
 // The dictionary index object over the index library's bindings.
-#include "itzdic03klind.h"
+#include "addin/core/itzdic03klind.h"
 
 #include <string>
 
-#include "index_bindings.h"
-#include "module_state.h"
+#include "addin/core/index_bindings.h"
+#include "addin/core/module_state.h"
 
 namespace addin {
 

@@ -3,7 +3,7 @@
 #ifndef ZZ_ADDIN_CORE_ITZDIC03KLIND_H_
 #define ZZ_ADDIN_CORE_ITZDIC03KLIND_H_
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace addin {
 

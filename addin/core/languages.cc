@@ -1,5 +1,5 @@
 // Language tests by Word language id.
-#include "languages.h"
+#include "addin/core/languages.h"
 
 namespace addin {
 

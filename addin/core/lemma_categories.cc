@@ -1,15 +1,15 @@
 // The lemma and category aggregation.
-#include "lemma_categories.h"
+#include "addin/core/lemma_categories.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "category_tables.h"
-#include "languages.h"
-#include "list_helpers.h"
-#include "module_state.h"
-#include "runtime_error.h"
-#include "text_cuts.h"
+#include "addin/core/category_tables.h"
+#include "addin/core/languages.h"
+#include "addin/core/list_helpers.h"
+#include "addin/core/module_state.h"
+#include "platform/errors/runtime_error.h"
+#include "addin/core/text_cuts.h"
 
 namespace addin {
 

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "dictionary.h"
+#include "platform/scripting/dictionary.h"
 
 namespace addin {
 

@@ -1,11 +1,11 @@
 // Tests of the lemma and category aggregation, and of the selection on its values.
-#include "lemma_categories.h"
+#include "addin/core/lemma_categories.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "sense_selection.h"
+#include "addin/core/sense_selection.h"
 
 namespace addin {
 namespace {

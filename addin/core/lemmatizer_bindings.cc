@@ -1,11 +1,11 @@
 // The lemmatizers' six functions, each bound at its own first call.
-#include "lemmatizer_bindings.h"
+#include "addin/core/lemmatizer_bindings.h"
 
 #include <string>
 #include <string_view>
 
-#include "automation_string.h"
-#include "late_binding.h"
+#include "platform/automation_string/automation_string.h"
+#include "platform/dynload/late_binding.h"
 
 namespace addin {
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace addin {
 

@@ -1,8 +1,8 @@
 // List procedures over growable arrays of texts.
-#include "list_helpers.h"
+#include "addin/core/list_helpers.h"
 
-#include "like.h"
-#include "runtime_error.h"
+#include "platform/text/like.h"
+#include "platform/errors/runtime_error.h"
 
 namespace addin {
 

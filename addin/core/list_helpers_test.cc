@@ -1,10 +1,10 @@
 // Tests of the longest-first sort, the list helpers and the word test.
-#include "list_helpers.h"
+#include "addin/core/list_helpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "runtime_error.h"
+#include "platform/errors/runtime_error.h"
 
 namespace addin {
 namespace {

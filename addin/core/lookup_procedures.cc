@@ -1,15 +1,15 @@
 // The lookup procedures of the add-in's lookup road.
-#include "lookup_procedures.h"
+#include "addin/core/lookup_procedures.h"
 
-#include "itzdic03klind.h"
-#include "languages.h"
-#include "lemmatizer_bindings.h"
-#include "message_box.h"
-#include "module_state.h"
-#include "notation.h"
-#include "runtime_error.h"
-#include "text_cuts.h"
-#include "traps.h"
+#include "addin/core/itzdic03klind.h"
+#include "addin/core/languages.h"
+#include "addin/core/lemmatizer_bindings.h"
+#include "platform/msgbox/message_box.h"
+#include "addin/core/module_state.h"
+#include "addin/core/notation.h"
+#include "platform/errors/runtime_error.h"
+#include "addin/core/text_cuts.h"
+#include "platform/errors/traps.h"
 
 namespace addin {
 

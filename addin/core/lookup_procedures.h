@@ -4,7 +4,7 @@
 #ifndef ZZ_ADDIN_CORE_LOOKUP_PROCEDURES_H_
 #define ZZ_ADDIN_CORE_LOOKUP_PROCEDURES_H_
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace addin {
 

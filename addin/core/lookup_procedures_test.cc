@@ -1,17 +1,17 @@
 // Tests of the library bindings and the lookup procedures on stand-ins of the three libraries
 // (stub_libraries/), which log their calls and answer what a test sets.
-#include "lookup_procedures.h"
+#include "addin/core/lookup_procedures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "itzdic03klind.h"
-#include "late_binding.h"
-#include "message_box.h"
-#include "module_state.h"
-#include "runtime_error_matchers.h"
+#include "addin/core/itzdic03klind.h"
+#include "platform/dynload/late_binding.h"
+#include "platform/msgbox/message_box.h"
+#include "addin/core/module_state.h"
+#include "platform/errors/runtime_error_matchers.h"
 
 namespace addin {
 namespace {

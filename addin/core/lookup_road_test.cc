@@ -11,20 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "category_table_writer.h"
-#include "category_tables.h"
-#include "entry_markup.h"
-#include "itzdic03klind.h"
-#include "late_binding.h"
-#include "lemma_categories.h"
-#include "lookup_procedures.h"
-#include "message_box.h"
-#include "module_state.h"
-#include "network_file_writer.h"
-#include "notation.h"
-#include "sense_selection.h"
-#include "test_dictionary.h"
-#include "word_network.h"
+#include "tools/category_tables/category_table_writer.h"
+#include "addin/core/category_tables.h"
+#include "addin/core/entry_markup.h"
+#include "addin/core/itzdic03klind.h"
+#include "platform/dynload/late_binding.h"
+#include "addin/core/lemma_categories.h"
+#include "addin/core/lookup_procedures.h"
+#include "platform/msgbox/message_box.h"
+#include "addin/core/module_state.h"
+#include "tools/network_writer/network_file_writer.h"
+#include "addin/core/notation.h"
+#include "addin/core/sense_selection.h"
+#include "addin/core/test_dictionary.h"
+#include "tools/network_writer/word_network.h"
 
 namespace addin {
 namespace {

@@ -9,12 +9,12 @@
 #include <string>
 #include <unistd.h>
 
-#include "itzdic03klind.h"
-#include "late_binding.h"
-#include "languages.h"
-#include "lookup_procedures.h"
-#include "module_state.h"
-#include "runtime_error_matchers.h"
+#include "addin/core/itzdic03klind.h"
+#include "platform/dynload/late_binding.h"
+#include "addin/core/languages.h"
+#include "addin/core/lookup_procedures.h"
+#include "addin/core/module_state.h"
+#include "platform/errors/runtime_error_matchers.h"
 
 namespace addin {
 namespace {

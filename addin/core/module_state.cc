@@ -1,9 +1,9 @@
 // The add-in's module-level state.
-#include "module_state.h"
+#include "addin/core/module_state.h"
 
-#include "category_tables.h"
-#include "itzdic03klind.h"
-#include "late_binding.h"
+#include "addin/core/category_tables.h"
+#include "addin/core/itzdic03klind.h"
+#include "platform/dynload/late_binding.h"
 
 namespace addin {
 

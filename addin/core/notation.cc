@@ -1,7 +1,7 @@
 // Encoding and decoding of the lemmatizer notation, each in its two passes.
-#include "notation.h"
+#include "addin/core/notation.h"
 
-#include "text_cuts.h"
+#include "addin/core/text_cuts.h"
 
 namespace addin {
 namespace {

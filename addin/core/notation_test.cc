@@ -1,9 +1,9 @@
 // Tests of the lemmatizer notation and the language tests.
-#include "notation.h"
+#include "addin/core/notation.h"
 
 #include <gtest/gtest.h>
 
-#include "languages.h"
+#include "addin/core/languages.h"
 
 namespace addin {
 namespace {

@@ -1,9 +1,9 @@
 // The sense selection: a wildcard match of the sense label against each lemma label.
-#include "sense_selection.h"
+#include "addin/core/sense_selection.h"
 
-#include "like.h"
-#include "text.h"
-#include "text_cuts.h"
+#include "platform/text/like.h"
+#include "platform/text/text.h"
+#include "addin/core/text_cuts.h"
 
 namespace addin {
 

@@ -1,9 +1,9 @@
 // Tests of the sense selection.
-#include "sense_selection.h"
+#include "addin/core/sense_selection.h"
 
 #include <gtest/gtest.h>
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace addin {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary_writer.h"
+#include "tools/dictionary/dictionary_writer.h"
 
 namespace addin {
 

@@ -1,5 +1,5 @@
 // Cuts and replacements over UTF-16 texts.
-#include "text_cuts.h"
+#include "addin/core/text_cuts.h"
 
 namespace addin {
 namespace {

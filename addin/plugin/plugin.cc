@@ -2,14 +2,14 @@
 // registration, served through the three server exports, which are its only visible symbols.
 #include <cstdint>
 
-#include "addin_interfaces.h"
-#include "category_tables_object.h"
-#include "connect.h"
-#include "global_object.h"
-#include "library_export.h"
-#include "module_state.h"
-#include "registration.h"
-#include "server.h"
+#include "addin/connection/addin_interfaces.h"
+#include "addin/connection/category_tables_object.h"
+#include "addin/connection/connect.h"
+#include "addin/connection/global_object.h"
+#include "platform/export/library_export.h"
+#include "addin/core/module_state.h"
+#include "platform/com/registration.h"
+#include "platform/com/server.h"
 
 namespace addin {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "traps.h"
+#include "platform/errors/traps.h"
 
 namespace addin {
 

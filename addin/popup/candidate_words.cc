@@ -1,11 +1,11 @@
 // Candidate words at the cursor. Words are the host's: a hyphen between two words is a word of
 // its own, and a word's text includes the spaces after it, so a hyphen followed by a space is
 // not "-" and spaces inside a compound stay.
-#include "candidate_words.h"
+#include "addin/popup/candidate_words.h"
 
 #include <memory>
 
-#include "host_errors.h"
+#include "platform/commandbars/host_errors.h"
 
 namespace addin {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "application.h"
-#include "text.h"
+#include "platform/word/application.h"
+#include "platform/text/text.h"
 
 namespace addin {
 

@@ -1,12 +1,12 @@
 // Tests of the candidate words at the cursor on documents of the in-memory word processor.
-#include "candidate_words.h"
+#include "addin/popup/candidate_words.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "application.h"
-#include "host_errors.h"
-#include "runtime_error_matchers.h"
+#include "platform/word/application.h"
+#include "platform/commandbars/host_errors.h"
+#include "platform/errors/runtime_error_matchers.h"
 
 namespace addin {
 namespace {

@@ -1,8 +1,8 @@
 // The field buttons of a sense, read through the entry markup reader.
-#include "field_buttons.h"
+#include "addin/popup/field_buttons.h"
 
-#include "entry_markup.h"
-#include "popup_controls.h"
+#include "addin/core/entry_markup.h"
+#include "addin/popup/popup_controls.h"
 
 namespace addin {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "build_steps.h"
-#include "command_bars.h"
+#include "addin/popup/build_steps.h"
+#include "platform/commandbars/command_bars.h"
 
 namespace addin {
 

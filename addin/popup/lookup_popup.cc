@@ -1,22 +1,22 @@
 // The lookup popup's entry points and build. The build has two phases: until the first
 // candidate's analyses are in, a failure ends it with the popup-level no-translation button;
 // from then on each failing step is passed over.
-#include "lookup_popup.h"
+#include "addin/popup/lookup_popup.h"
 
 #include <vector>
 
-#include "build_steps.h"
-#include "candidate_words.h"
-#include "document.h"
-#include "entry_markup.h"
-#include "field_buttons.h"
-#include "languages.h"
-#include "message_box.h"
-#include "module_state.h"
-#include "notation.h"
-#include "popup_controls.h"
-#include "sense_selection.h"
-#include "traps.h"
+#include "addin/popup/build_steps.h"
+#include "addin/popup/candidate_words.h"
+#include "platform/word/document.h"
+#include "addin/core/entry_markup.h"
+#include "addin/popup/field_buttons.h"
+#include "addin/core/languages.h"
+#include "platform/msgbox/message_box.h"
+#include "addin/core/module_state.h"
+#include "addin/core/notation.h"
+#include "addin/popup/popup_controls.h"
+#include "addin/core/sense_selection.h"
+#include "platform/errors/traps.h"
 
 namespace addin {
 

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string_view>
 
-#include "application.h"
-#include "command_bars.h"
-#include "dictionary.h"
-#include "lookup_road.h"
-#include "text.h"
+#include "platform/word/application.h"
+#include "platform/commandbars/command_bars.h"
+#include "platform/scripting/dictionary.h"
+#include "addin/popup/lookup_road.h"
+#include "platform/text/text.h"
 
 namespace addin {
 

@@ -2,7 +2,7 @@
 // template installed, cursor positions, and the popup trees that the build leaves. The lookup
 // road is a fake with a small lexicon and dictionary; the aggregation and the entry markup are
 // the add-in's own.
-#include "lookup_popup.h"
+#include "addin/popup/lookup_popup.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "languages.h"
-#include "lemma_categories.h"
-#include "message_box.h"
-#include "module_state.h"
-#include "notation.h"
-#include "popup_controls.h"
-#include "runtime_error.h"
+#include "addin/core/languages.h"
+#include "addin/core/lemma_categories.h"
+#include "platform/msgbox/message_box.h"
+#include "addin/core/module_state.h"
+#include "addin/core/notation.h"
+#include "addin/popup/popup_controls.h"
+#include "platform/errors/runtime_error.h"
 
 namespace addin {
 namespace {

@@ -1,10 +1,10 @@
 // The add-in's own lookup road, through the core's procedures.
-#include "lookup_road.h"
+#include "addin/popup/lookup_road.h"
 
-#include "itzdic03klind.h"
-#include "lemma_categories.h"
-#include "lookup_procedures.h"
-#include "module_state.h"
+#include "addin/core/itzdic03klind.h"
+#include "addin/core/lemma_categories.h"
+#include "addin/core/lookup_procedures.h"
+#include "addin/core/module_state.h"
 
 namespace addin {
 

@@ -4,8 +4,8 @@
 #ifndef ZZ_ADDIN_POPUP_LOOKUP_ROAD_H_
 #define ZZ_ADDIN_POPUP_LOOKUP_ROAD_H_
 
-#include "dictionary.h"
-#include "text.h"
+#include "platform/scripting/dictionary.h"
+#include "platform/text/text.h"
 
 namespace addin {
 

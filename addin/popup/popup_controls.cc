@@ -1,8 +1,8 @@
 // Adding the popup's controls, and finding and emptying the target popups.
-#include "popup_controls.h"
+#include "addin/popup/popup_controls.h"
 
-#include "host_errors.h"
-#include "module_state.h"
+#include "platform/commandbars/host_errors.h"
+#include "addin/core/module_state.h"
 
 namespace addin {
 

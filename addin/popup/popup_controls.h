@@ -8,10 +8,10 @@
 #include <memory>
 #include <string_view>
 
-#include "application.h"
-#include "build_steps.h"
-#include "command_bars.h"
-#include "text.h"
+#include "platform/word/application.h"
+#include "addin/popup/build_steps.h"
+#include "platform/commandbars/command_bars.h"
+#include "platform/text/text.h"
 
 namespace addin {
 

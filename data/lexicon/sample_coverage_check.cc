@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "entry_markup.h"
-#include "notation.h"
-#include "sense_selection.h"
-#include "text.h"
+#include "addin/core/entry_markup.h"
+#include "addin/core/notation.h"
+#include "addin/core/sense_selection.h"
+#include "platform/text/text.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <set>
 #include <string>
 
-#include "automation_string.h"
-#include "morfes03.h"
-#include "morfeu03.h"
+#include "platform/automation_string/automation_string.h"
+#include "lemmatizer_library/morfes03/include/morfes03.h"
+#include "lemmatizer_library/morfeu03/include/morfeu03.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "application.h"
+#include "platform/word/application.h"
 
 namespace {
 

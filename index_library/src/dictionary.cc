@@ -1,5 +1,5 @@
 // The file set of both directions and the lookup of one headword.
-#include "dictionary.h"
+#include "index_library/src/dictionary.h"
 
 #include <sys/types.h>
 
@@ -7,10 +7,10 @@
 #include <new>
 #include <string>
 
-#include "entry_scrambling.h"
-#include "index_search.h"
-#include "native_path.h"
-#include "text_mode_reader.h"
+#include "index_library/src/entry_scrambling.h"
+#include "index_library/src/index_search.h"
+#include "platform/path/native_path.h"
+#include "index_library/src/text_mode_reader.h"
 
 namespace itzdic03 {
 

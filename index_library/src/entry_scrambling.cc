@@ -1,9 +1,9 @@
 // The fixed-key XOR routine of the entry records.
-#include "entry_scrambling.h"
+#include "index_library/src/entry_scrambling.h"
 
 #include <cstring>
 
-#include "entry_scrambling_key.h"
+#include "index_library/src/entry_scrambling_key.h"
 
 namespace itzdic03 {
 namespace {

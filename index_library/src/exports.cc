@@ -1,8 +1,8 @@
 // The three exports of itzdic03 over the library's one process-global dictionary. No C++
 // exception leaves an export: a failure answers the export's failure value.
-#include "itzdic03.h"
+#include "index_library/include/itzdic03.h"
 
-#include "dictionary.h"
+#include "index_library/src/dictionary.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Encoding and decoding of the 68-byte index records.
-#include "index_record.h"
+#include "index_library/src/index_record.h"
 
 #include <algorithm>
 #include <cstring>

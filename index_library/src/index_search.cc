@@ -1,6 +1,6 @@
 // Index record reads and the bisection. Record numbers are 64-bit here so that neither the
 // midpoint of two 32-bit record numbers nor the byte position 68 * mid can overflow.
-#include "index_search.h"
+#include "index_library/src/index_search.h"
 
 #include <sys/types.h>
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "index_record.h"
+#include "index_library/src/index_record.h"
 
 namespace itzdic03 {
 

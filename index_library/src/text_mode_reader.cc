@@ -1,5 +1,5 @@
 // Text-mode reading over a binary stream.
-#include "text_mode_reader.h"
+#include "index_library/src/text_mode_reader.h"
 
 namespace itzdic03 {
 namespace {

@@ -1,5 +1,5 @@
 // A counting stream built on the C library's custom streams.
-#include "counting_stream.h"
+#include "index_library/tests/counting_stream.h"
 
 #include <sys/types.h>
 

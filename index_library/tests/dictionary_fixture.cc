@@ -1,5 +1,5 @@
 // Dictionary files for tests.
-#include "dictionary_fixture.h"
+#include "index_library/tests/dictionary_fixture.h"
 
 #include <unistd.h>
 

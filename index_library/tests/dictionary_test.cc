@@ -1,5 +1,5 @@
 // Lookups through the dictionary of both directions, on files built by the dictionary writer.
-#include "dictionary.h"
+#include "index_library/src/dictionary.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "counting_stream.h"
-#include "dictionary_fixture.h"
-#include "entry_scrambling_key.h"
+#include "index_library/tests/counting_stream.h"
+#include "index_library/tests/dictionary_fixture.h"
+#include "index_library/src/entry_scrambling_key.h"
 
 namespace {
 

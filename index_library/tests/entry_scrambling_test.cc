@@ -1,11 +1,11 @@
 // The entry scrambling routine.
-#include "entry_scrambling.h"
+#include "index_library/src/entry_scrambling.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "entry_scrambling_key.h"
+#include "index_library/src/entry_scrambling_key.h"
 
 namespace {
 

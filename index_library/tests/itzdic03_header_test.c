@@ -1,6 +1,6 @@
 /* The public header compiles as plain C, and the exports answer as documented when the
  * library is closed or its files are missing. */
-#include "itzdic03.h"
+#include "index_library/include/itzdic03.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "dictionary_writer.h"
+#include "tools/dictionary/dictionary_writer.h"
 
 namespace {
 

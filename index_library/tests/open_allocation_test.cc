@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <new>
 
-#include "dictionary.h"
-#include "dictionary_fixture.h"
+#include "index_library/src/dictionary.h"
+#include "index_library/tests/dictionary_fixture.h"
 
 namespace {
 

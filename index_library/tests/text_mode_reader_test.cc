@@ -1,5 +1,5 @@
 // Text-mode reading of data files.
-#include "text_mode_reader.h"
+#include "index_library/src/text_mode_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Alphabets in their two forms, with items from power-of-two "Label vectors" heaps.
-#include "engine/alphabet.h"
+#include "lemmatizer_library/engine/alphabet.h"
 
 #include <cstring>
 
-#include "engine/diagnostics.h"
-#include "engine/heap.h"
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/heap.h"
+#include "lemmatizer_library/engine/startup.h"
 
 namespace fst {
 namespace {

@@ -1,5 +1,5 @@
 // The I/O operations table and the warning and fatal lines.
-#include "engine/diagnostics.h"
+#include "lemmatizer_library/engine/diagnostics.h"
 
 namespace fst {
 namespace {

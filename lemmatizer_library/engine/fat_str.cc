@@ -1,10 +1,10 @@
 // Fat strings: 16-bit character strings ended by 0.
-#include "engine/fat_str.h"
+#include "lemmatizer_library/engine/fat_str.h"
 
 #include <cstring>
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
 
 namespace fst {
 namespace {

@@ -1,8 +1,8 @@
 // Chained hash tables with sorted chains.
-#include "engine/hash_table.h"
+#include "lemmatizer_library/engine/hash_table.h"
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
 
 namespace fst {
 namespace {

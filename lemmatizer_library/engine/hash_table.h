@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/heap.h"
+#include "lemmatizer_library/engine/heap.h"
 
 namespace fst {
 

@@ -1,10 +1,10 @@
 // Cell heaps: blocks of fixed-size cells, a free list, and a reset that reuses the blocks.
-#include "engine/heap.h"
+#include "lemmatizer_library/engine/heap.h"
 
 #include <cstring>
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
 
 namespace fst {
 namespace {

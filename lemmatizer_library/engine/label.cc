@@ -1,12 +1,12 @@
 // The label table: interning, finding and printing labels.
-#include "engine/label.h"
+#include "lemmatizer_library/engine/label.h"
 
 #include <cstdint>
 #include <memory>
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/startup.h"
 
 namespace fst {
 namespace {

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/fat_str.h"
-#include "engine/hash_table.h"
+#include "lemmatizer_library/engine/fat_str.h"
+#include "lemmatizer_library/engine/hash_table.h"
 
 namespace fst {
 

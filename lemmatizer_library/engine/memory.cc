@@ -1,10 +1,10 @@
 // The engine's allocator: the C allocator behind an optional test filter.
-#include "engine/memory.h"
+#include "lemmatizer_library/engine/memory.h"
 
 #include <cstdlib>
 #include <limits>
 
-#include "engine/diagnostics.h"
+#include "lemmatizer_library/engine/diagnostics.h"
 
 namespace fst {
 namespace {

@@ -1,9 +1,9 @@
 // The out-of-memory report: the situation of every stack and every heap, with their totals.
 #include <cstring>
 
-#include "engine/diagnostics.h"
-#include "engine/heap.h"
-#include "engine/stack.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/heap.h"
+#include "lemmatizer_library/engine/stack.h"
 
 namespace fst {
 namespace {

@@ -1,10 +1,10 @@
 // Networks, states and arcs: their creation, the flag rules of add_arc, and the sigma.
-#include "engine/network.h"
+#include "lemmatizer_library/engine/network.h"
 
 #include <cstring>
 
-#include "engine/diagnostics.h"
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/startup.h"
 
 namespace fst {
 

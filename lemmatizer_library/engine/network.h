@@ -8,10 +8,10 @@
 
 #include <cstdint>
 
-#include "engine/alphabet.h"
-#include "engine/label.h"
-#include "engine/parse_trie.h"
-#include "engine/property.h"
+#include "lemmatizer_library/engine/alphabet.h"
+#include "lemmatizer_library/engine/label.h"
+#include "lemmatizer_library/engine/parse_trie.h"
+#include "lemmatizer_library/engine/property.h"
 
 namespace fst {
 

@@ -1,8 +1,8 @@
 // Network vectors and the label vector buffer.
-#include "engine/network_vector.h"
+#include "lemmatizer_library/engine/network_vector.h"
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
 
 namespace fst {
 namespace {

@@ -1,9 +1,9 @@
 // Giving back the lookup's parse tries and range maps.
-#include "engine/parse_trie.h"
+#include "lemmatizer_library/engine/parse_trie.h"
 
-#include "engine/heap.h"
-#include "engine/memory.h"
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/heap.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/startup.h"
 
 namespace fst {
 

@@ -1,11 +1,11 @@
 // Network properties and the freeing of typed values.
-#include "engine/property.h"
+#include "lemmatizer_library/engine/property.h"
 
-#include "engine/diagnostics.h"
-#include "engine/label.h"
-#include "engine/memory.h"
-#include "engine/network.h"
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/label.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/engine/startup.h"
 
 namespace fst {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/fat_str.h"
+#include "lemmatizer_library/engine/fat_str.h"
 
 namespace fst {
 

@@ -1,9 +1,9 @@
 // Giving back networks: one cell, one whole network, and all networks of a loaded file.
-#include "engine/release.h"
+#include "lemmatizer_library/engine/release.h"
 
-#include "engine/memory.h"
-#include "engine/startup.h"
-#include "engine/transition_table.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/transition_table.h"
 
 namespace fst {
 namespace {

@@ -2,8 +2,8 @@
 #ifndef ZZ_LEMMATIZER_ENGINE_RELEASE_H_
 #define ZZ_LEMMATIZER_ENGINE_RELEASE_H_
 
-#include "engine/network.h"
-#include "engine/network_vector.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/engine/network_vector.h"
 
 namespace fst {
 

@@ -1,10 +1,10 @@
 // Stacks of pointers in 50-slot segments kept for reuse.
-#include "engine/stack.h"
+#include "lemmatizer_library/engine/stack.h"
 
 #include <cstring>
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
 
 namespace fst {
 namespace {

@@ -1,11 +1,11 @@
 // The engine's start-up sequence and the process-global values it makes.
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/startup.h"
 
-#include "engine/alphabet.h"
-#include "engine/diagnostics.h"
-#include "engine/hash_table.h"
-#include "engine/network.h"
-#include "engine/parse_trie.h"
+#include "lemmatizer_library/engine/alphabet.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/hash_table.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/engine/parse_trie.h"
 
 namespace fst {
 

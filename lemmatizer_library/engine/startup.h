@@ -9,9 +9,9 @@
 
 #include <ctime>
 
-#include "engine/fat_str.h"
-#include "engine/heap.h"
-#include "engine/label.h"
+#include "lemmatizer_library/engine/fat_str.h"
+#include "lemmatizer_library/engine/heap.h"
+#include "lemmatizer_library/engine/label.h"
 
 namespace fst {
 

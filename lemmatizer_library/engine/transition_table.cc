@@ -1,10 +1,10 @@
 // Transition tables kept with tabular networks: attaching, detaching and freeing.
-#include "engine/transition_table.h"
+#include "lemmatizer_library/engine/transition_table.h"
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
-#include "engine/network.h"
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/engine/startup.h"
 
 namespace fst {
 

@@ -1,9 +1,9 @@
 // Preparing and walking the first network of a lookup record.
-#include "lookup/apply_network.h"
+#include "lemmatizer_library/lookup/apply_network.h"
 
-#include "lookup/side_tables.h"
-#include "lookup/walk_compacted.h"
-#include "lookup/walk_standard.h"
+#include "lemmatizer_library/lookup/side_tables.h"
+#include "lemmatizer_library/lookup/walk_compacted.h"
+#include "lemmatizer_library/lookup/walk_standard.h"
 
 namespace fst {
 namespace {

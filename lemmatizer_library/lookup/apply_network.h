@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/network.h"
-#include "lookup/lookup_state.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/lookup/lookup_state.h"
 
 namespace fst {
 

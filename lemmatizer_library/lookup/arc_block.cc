@@ -1,5 +1,5 @@
 // Bounds-checked decoding of byte-coded arc blocks; the layout is described in arc_block.h.
-#include "lookup/arc_block.h"
+#include "lemmatizer_library/lookup/arc_block.h"
 
 namespace fst {
 namespace {

@@ -1,8 +1,8 @@
 // Blocking marks from a network's property or the default symbols.
-#include "lookup/blocking_symbols.h"
+#include "lemmatizer_library/lookup/blocking_symbols.h"
 
-#include "engine/property.h"
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/property.h"
+#include "lemmatizer_library/engine/startup.h"
 
 namespace fst {
 namespace {

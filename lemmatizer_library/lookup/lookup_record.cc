@@ -1,17 +1,17 @@
 // Making lookup records from the networks of a file, and releasing them.
-#include "lookup/lookup_record.h"
+#include "lemmatizer_library/lookup/lookup_record.h"
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
-#include "engine/release.h"
-#include "engine/startup.h"
-#include "lookup/apply_network.h"
-#include "lookup/arc_block.h"
-#include "lookup/blocking_symbols.h"
-#include "lookup/parse_trie_builder.h"
-#include "lookup/parse_word.h"
-#include "lookup/range_map.h"
-#include "reader/network_reader.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/release.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/lookup/apply_network.h"
+#include "lemmatizer_library/lookup/arc_block.h"
+#include "lemmatizer_library/lookup/blocking_symbols.h"
+#include "lemmatizer_library/lookup/parse_trie_builder.h"
+#include "lemmatizer_library/lookup/parse_word.h"
+#include "lemmatizer_library/lookup/range_map.h"
+#include "lemmatizer_library/reader/network_reader.h"
 
 namespace fst {
 namespace {

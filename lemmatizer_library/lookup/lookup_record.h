@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "engine/network.h"
-#include "engine/network_vector.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/engine/network_vector.h"
 
 namespace fst {
 

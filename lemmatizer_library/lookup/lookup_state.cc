@@ -1,10 +1,10 @@
 // The lookup's process-wide state: path buffer, callback, result count and wildcard id.
-#include "lookup/lookup_state.h"
+#include "lemmatizer_library/lookup/lookup_state.h"
 
 #include <cstdio>
 
-#include "engine/diagnostics.h"
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/startup.h"
 
 namespace fst {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/label.h"
+#include "lemmatizer_library/engine/label.h"
 
 namespace fst {
 

@@ -1,11 +1,11 @@
 // Parse tries from label alphabets; tables and nodes are cells of the start-up's parse heaps.
-#include "lookup/parse_trie_builder.h"
+#include "lemmatizer_library/lookup/parse_trie_builder.h"
 
 #include <cstring>
 
-#include "engine/startup.h"
-#include "lookup/lookup_state.h"
-#include "lookup/side_tables.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/lookup/lookup_state.h"
+#include "lemmatizer_library/lookup/side_tables.h"
 
 namespace fst {
 namespace {

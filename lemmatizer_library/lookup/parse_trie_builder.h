@@ -3,8 +3,8 @@
 #ifndef ZZ_LEMMATIZER_LOOKUP_PARSE_TRIE_BUILDER_H_
 #define ZZ_LEMMATIZER_LOOKUP_PARSE_TRIE_BUILDER_H_
 
-#include "engine/alphabet.h"
-#include "engine/parse_trie.h"
+#include "lemmatizer_library/engine/alphabet.h"
+#include "lemmatizer_library/engine/parse_trie.h"
 
 namespace fst {
 

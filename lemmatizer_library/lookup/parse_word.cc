@@ -1,12 +1,12 @@
 // Longest-match tokenising: one table step per byte, into one parse record kept for the process.
-#include "lookup/parse_word.h"
+#include "lemmatizer_library/lookup/parse_word.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/startup.h"
 
 namespace fst {
 namespace {

@@ -2,7 +2,7 @@
 #ifndef ZZ_LEMMATIZER_LOOKUP_PARSE_WORD_H_
 #define ZZ_LEMMATIZER_LOOKUP_PARSE_WORD_H_
 
-#include "engine/parse_trie.h"
+#include "lemmatizer_library/engine/parse_trie.h"
 
 namespace fst {
 

@@ -1,8 +1,8 @@
 // Upper-side texts of paths.
-#include "lookup/path_text.h"
+#include "lemmatizer_library/lookup/path_text.h"
 
-#include "engine/startup.h"
-#include "lookup/side_tables.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/lookup/side_tables.h"
 
 namespace fst {
 

@@ -1,11 +1,11 @@
 // Range maps of networks: counted in one pass over the labels, filled in a second.
-#include "lookup/range_map.h"
+#include "lemmatizer_library/lookup/range_map.h"
 
 #include <vector>
 
-#include "engine/memory.h"
-#include "engine/startup.h"
-#include "lookup/side_tables.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/lookup/side_tables.h"
 
 namespace fst {
 namespace {

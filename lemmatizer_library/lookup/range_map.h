@@ -3,8 +3,8 @@
 #ifndef ZZ_LEMMATIZER_LOOKUP_RANGE_MAP_H_
 #define ZZ_LEMMATIZER_LOOKUP_RANGE_MAP_H_
 
-#include "engine/network.h"
-#include "lookup/parse_trie_builder.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/lookup/parse_trie_builder.h"
 
 namespace fst {
 

@@ -1,8 +1,8 @@
 // The side tables of the lookup, extended whenever the label table has grown.
-#include "lookup/side_tables.h"
+#include "lemmatizer_library/lookup/side_tables.h"
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
 
 namespace fst {
 

@@ -1,13 +1,13 @@
 // Depth-first walk of byte-coded arc blocks, decoding each arc only when it is reached.
-#include "lookup/walk_compacted.h"
+#include "lemmatizer_library/lookup/walk_compacted.h"
 
 #include <cstdio>
 
-#include "engine/diagnostics.h"
-#include "engine/startup.h"
-#include "lookup/arc_block.h"
-#include "lookup/lookup_state.h"
-#include "lookup/side_tables.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/lookup/arc_block.h"
+#include "lemmatizer_library/lookup/lookup_state.h"
+#include "lemmatizer_library/lookup/side_tables.h"
 
 namespace fst {
 namespace {

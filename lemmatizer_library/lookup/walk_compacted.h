@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "engine/network.h"
+#include "lemmatizer_library/engine/network.h"
 
 namespace fst {
 

@@ -1,9 +1,9 @@
 // Depth-first walk of standard networks.
-#include "lookup/walk_standard.h"
+#include "lemmatizer_library/lookup/walk_standard.h"
 
-#include "engine/startup.h"
-#include "lookup/lookup_state.h"
-#include "lookup/side_tables.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/lookup/lookup_state.h"
+#include "lemmatizer_library/lookup/side_tables.h"
 
 namespace fst {
 namespace {

@@ -2,7 +2,7 @@
 #ifndef ZZ_LEMMATIZER_LOOKUP_WALK_STANDARD_H_
 #define ZZ_LEMMATIZER_LOOKUP_WALK_STANDARD_H_
 
-#include "engine/network.h"
+#include "lemmatizer_library/engine/network.h"
 
 namespace fst {
 

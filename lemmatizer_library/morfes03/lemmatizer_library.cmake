@@ -1,6 +1,6 @@
 # zz_add_lemmatizer_library(name PREFIX p HEADER h): one lemmatizer shared library (lib<name>.so,
 # written into the add-in's folder) made of the one exports source compiled with the export
-# prefix `p` and the library's public header `h` (in its include/ folder), and a test that
+# prefix `p` and the library's public header `h` (its path from the repository root), and a test that
 # `nm -D --defined-only` shows exactly its three exports.
 set(ZZ_LEMMATIZER_DIR ${CMAKE_CURRENT_LIST_DIR})
 
@@ -9,7 +9,6 @@ function(zz_add_lemmatizer_library name)
   add_library(${name} SHARED ${ZZ_LEMMATIZER_DIR}/lemmatizer_exports.cc)
   target_compile_definitions(${name} PRIVATE ZZ_LEMMATIZER_PREFIX=${ARG_PREFIX}
                              ZZ_LEMMATIZER_HEADER="${ARG_HEADER}")
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
   target_link_libraries(${name} PUBLIC zz_export PRIVATE zz_network_slots)
   if(NOT ZZ_FUZZ)
     add_test(NAME ${name}_exports

@@ -1,17 +1,17 @@
 // Network slots and the joining of results; see network_slots.h.
-#include "network_slots.h"
+#include "lemmatizer_library/morfes03/network_slots.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "automation_string.h"
-#include "engine/diagnostics.h"
-#include "lookup/apply_network.h"
-#include "lookup/lookup_record.h"
-#include "lookup/lookup_state.h"
-#include "lookup/path_text.h"
-#include "native_path.h"
+#include "platform/automation_string/automation_string.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/lookup/apply_network.h"
+#include "lemmatizer_library/lookup/lookup_record.h"
+#include "lemmatizer_library/lookup/lookup_state.h"
+#include "lemmatizer_library/lookup/path_text.h"
+#include "platform/path/native_path.h"
 
 namespace fst {
 namespace {

@@ -1,15 +1,15 @@
 // Reads the atoms and labels of a network record into its label alphabet.
-#include "reader/alphabet_reader.h"
+#include "lemmatizer_library/reader/alphabet_reader.h"
 
 #include <algorithm>
 #include <climits>
 #include <memory>
 #include <vector>
 
-#include "engine/diagnostics.h"
-#include "engine/startup.h"
-#include "reader/atom_labels.h"
-#include "reader/object_reader.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/reader/atom_labels.h"
+#include "lemmatizer_library/reader/object_reader.h"
 
 namespace fst {
 

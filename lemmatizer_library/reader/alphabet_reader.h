@@ -9,9 +9,9 @@
 #ifndef ZZ_LEMMATIZER_READER_ALPHABET_READER_H_
 #define ZZ_LEMMATIZER_READER_ALPHABET_READER_H_
 
-#include "engine/alphabet.h"
-#include "engine/network.h"
-#include "reader/network_stream.h"
+#include "lemmatizer_library/engine/alphabet.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/reader/network_stream.h"
 
 namespace fst {
 

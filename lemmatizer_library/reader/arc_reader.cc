@@ -1,13 +1,13 @@
 // Reads standard arcs and states, and compacted arc blocks.
-#include "reader/arc_reader.h"
+#include "lemmatizer_library/reader/arc_reader.h"
 
 #include <algorithm>
 #include <memory>
 #include <new>
 #include <vector>
 
-#include "engine/diagnostics.h"
-#include "engine/stack.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/stack.h"
 
 namespace fst {
 

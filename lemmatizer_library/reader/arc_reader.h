@@ -17,8 +17,8 @@
 
 #include <cstdint>
 
-#include "engine/network.h"
-#include "reader/network_stream.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/reader/network_stream.h"
 
 namespace fst {
 

@@ -1,7 +1,7 @@
 // Interns integer and character atoms under names made for the purpose.
-#include "reader/atom_labels.h"
+#include "lemmatizer_library/reader/atom_labels.h"
 
-#include "reader/object_reader.h"
+#include "lemmatizer_library/reader/object_reader.h"
 
 namespace fst {
 

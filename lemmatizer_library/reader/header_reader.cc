@@ -1,11 +1,11 @@
 // Reads and checks the header of a network file.
-#include "reader/header_reader.h"
+#include "lemmatizer_library/reader/header_reader.h"
 
 #include <algorithm>
 #include <new>
 
-#include "engine/diagnostics.h"
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/startup.h"
 
 namespace fst {
 

@@ -22,7 +22,7 @@
 #include <ctime>
 #include <vector>
 
-#include "reader/network_stream.h"
+#include "lemmatizer_library/reader/network_stream.h"
 
 namespace fst {
 

@@ -1,17 +1,17 @@
 // Reads network files: the header, then every network record.
-#include "reader/network_reader.h"
+#include "lemmatizer_library/reader/network_reader.h"
 
 #include <memory>
 #include <vector>
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
-#include "reader/alphabet_reader.h"
-#include "reader/arc_reader.h"
-#include "reader/header_reader.h"
-#include "reader/object_reader.h"
-#include "reader/sigma_recovery.h"
-#include "reader/transition_table_reader.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/reader/alphabet_reader.h"
+#include "lemmatizer_library/reader/arc_reader.h"
+#include "lemmatizer_library/reader/header_reader.h"
+#include "lemmatizer_library/reader/object_reader.h"
+#include "lemmatizer_library/reader/sigma_recovery.h"
+#include "lemmatizer_library/reader/transition_table_reader.h"
 
 namespace fst {
 

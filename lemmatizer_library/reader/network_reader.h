@@ -20,9 +20,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/network.h"
-#include "engine/network_vector.h"
-#include "reader/network_stream.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/engine/network_vector.h"
+#include "lemmatizer_library/reader/network_stream.h"
 
 namespace fst {
 

@@ -1,9 +1,9 @@
 // Bytes, fixed-width integers, numbers and raw runs of a network file.
-#include "reader/network_stream.h"
+#include "lemmatizer_library/reader/network_stream.h"
 
 #include <algorithm>
 
-#include "engine/diagnostics.h"
+#include "lemmatizer_library/engine/diagnostics.h"
 
 namespace fst {
 

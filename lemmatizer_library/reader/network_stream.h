@@ -21,7 +21,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/memory.h"
+#include "lemmatizer_library/engine/memory.h"
 
 namespace fst {
 

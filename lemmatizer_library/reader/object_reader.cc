@@ -1,11 +1,11 @@
 // Reads strings, symbols, byte blocks, objects, sequences and properties.
-#include "reader/object_reader.h"
+#include "lemmatizer_library/reader/object_reader.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
 
 namespace fst {
 

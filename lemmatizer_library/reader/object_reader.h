@@ -19,9 +19,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/network.h"
-#include "engine/property.h"
-#include "reader/network_stream.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/engine/property.h"
+#include "lemmatizer_library/reader/network_stream.h"
 
 namespace fst {
 

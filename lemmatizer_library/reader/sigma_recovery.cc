@@ -1,13 +1,13 @@
 // Sigma recovery and the conversion of alphabet-valued properties into alphabets.
-#include "reader/sigma_recovery.h"
+#include "lemmatizer_library/reader/sigma_recovery.h"
 
 #include <vector>
 
-#include "engine/diagnostics.h"
-#include "engine/network_vector.h"
-#include "engine/startup.h"
-#include "reader/atom_labels.h"
-#include "reader/object_reader.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/network_vector.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/reader/atom_labels.h"
+#include "lemmatizer_library/reader/object_reader.h"
 
 namespace fst {
 

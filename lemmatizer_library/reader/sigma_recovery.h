@@ -3,9 +3,9 @@
 #ifndef ZZ_LEMMATIZER_READER_SIGMA_RECOVERY_H_
 #define ZZ_LEMMATIZER_READER_SIGMA_RECOVERY_H_
 
-#include "engine/alphabet.h"
-#include "engine/network.h"
-#include "engine/property.h"
+#include "lemmatizer_library/engine/alphabet.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/engine/property.h"
 
 namespace fst {
 

@@ -1,14 +1,14 @@
 // Reads transition tables: the table record, the table alphabet and the raw arrays.
-#include "reader/transition_table_reader.h"
+#include "lemmatizer_library/reader/transition_table_reader.h"
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
-#include "engine/startup.h"
-#include "reader/network_stream.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/reader/network_stream.h"
 
 namespace fst {
 

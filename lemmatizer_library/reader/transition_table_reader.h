@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/label.h"
-#include "engine/transition_table.h"
+#include "lemmatizer_library/engine/label.h"
+#include "lemmatizer_library/engine/transition_table.h"
 
 namespace fst {
 

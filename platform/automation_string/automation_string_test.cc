@@ -1,4 +1,4 @@
-#include "automation_string.h"
+#include "platform/automation_string/automation_string.h"
 
 #include <gtest/gtest.h>
 

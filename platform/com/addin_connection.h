@@ -8,10 +8,10 @@
 
 #include <cstdint>
 
-#include "dispatch.h"
-#include "guid.h"
-#include "ptr.h"
-#include "variant.h"
+#include "platform/com/dispatch.h"
+#include "platform/com/guid.h"
+#include "platform/com/ptr.h"
+#include "platform/com/variant.h"
 
 namespace com {
 

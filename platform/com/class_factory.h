@@ -3,10 +3,10 @@
 #ifndef ZZ_PLATFORM_COM_CLASS_FACTORY_H_
 #define ZZ_PLATFORM_COM_CLASS_FACTORY_H_
 
-#include "guid.h"
-#include "object.h"
-#include "ptr.h"
-#include "unknown.h"
+#include "platform/com/guid.h"
+#include "platform/com/object.h"
+#include "platform/com/ptr.h"
+#include "platform/com/unknown.h"
 
 namespace com {
 

@@ -1,14 +1,14 @@
 // Finding, loading and asking a server library for a new object.
-#include "create_object.h"
+#include "platform/com/create_object.h"
 
 #include <string>
 
-#include "class_factory.h"
-#include "registration.h"
-#include "registry_file.h"
-#include "runtime_error.h"
-#include "server.h"
-#include "server_library.h"
+#include "platform/com/class_factory.h"
+#include "platform/com/registration.h"
+#include "platform/registry/registry_file.h"
+#include "platform/errors/runtime_error.h"
+#include "platform/com/server.h"
+#include "platform/com/server_library.h"
 
 namespace com {
 namespace {

@@ -13,10 +13,10 @@
 #include <optional>
 #include <string_view>
 
-#include "guid.h"
-#include "ptr.h"
-#include "registry_store.h"
-#include "unknown.h"
+#include "platform/com/guid.h"
+#include "platform/com/ptr.h"
+#include "platform/registry/registry_store.h"
+#include "platform/com/unknown.h"
 
 namespace com {
 

@@ -1,7 +1,7 @@
 // Calling members by name.
-#include "dispatch.h"
+#include "platform/com/dispatch.h"
 
-#include "runtime_error.h"
+#include "platform/errors/runtime_error.h"
 
 namespace com {
 

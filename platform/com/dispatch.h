@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "guid.h"
-#include "unknown.h"
-#include "variant.h"
+#include "platform/com/guid.h"
+#include "platform/com/unknown.h"
+#include "platform/com/variant.h"
 
 namespace com {
 

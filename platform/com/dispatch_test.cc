@@ -1,12 +1,12 @@
 // Tests of late-bound calls by member name.
-#include "dispatch.h"
+#include "platform/com/dispatch.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "class_factory.h"
-#include "object.h"
-#include "runtime_error_matchers.h"
+#include "platform/com/class_factory.h"
+#include "platform/com/object.h"
+#include "platform/errors/runtime_error_matchers.h"
 
 namespace com {
 namespace {

@@ -1,5 +1,5 @@
 // Writing and reading identifiers as text.
-#include "guid.h"
+#include "platform/com/guid.h"
 
 namespace com {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace com {
 

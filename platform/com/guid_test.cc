@@ -1,5 +1,5 @@
 // Tests of identifiers: reading the braced form, writing it back.
-#include "guid.h"
+#include "platform/com/guid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The end of an object's life. Kept out of line: where every Release of an object were
 // inlined, the compiler would see the delete on each and warn of uses after it on paths that
 // the count rules out.
-#include "object.h"
+#include "platform/com/object.h"
 
 namespace com {
 

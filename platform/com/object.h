@@ -13,8 +13,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "ptr.h"
-#include "unknown.h"
+#include "platform/com/ptr.h"
+#include "platform/com/unknown.h"
 
 namespace com {
 

@@ -1,13 +1,13 @@
 // Tests of reference-counted objects and their interfaces, and of Variant.
-#include "object.h"
+#include "platform/com/object.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "class_factory.h"
-#include "dispatch.h"
-#include "runtime_error_matchers.h"
-#include "variant.h"
+#include "platform/com/class_factory.h"
+#include "platform/com/dispatch.h"
+#include "platform/errors/runtime_error_matchers.h"
+#include "platform/com/variant.h"
 
 namespace com {
 namespace {

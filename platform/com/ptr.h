@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "unknown.h"
+#include "platform/com/unknown.h"
 
 namespace com {
 

@@ -1,5 +1,5 @@
 // Writing and removing a server's registration.
-#include "registration.h"
+#include "platform/com/registration.h"
 
 #include <string>
 

@@ -22,10 +22,10 @@
 
 #include <string_view>
 
-#include "guid.h"
-#include "registry_store.h"
-#include "server.h"
-#include "text.h"
+#include "platform/com/guid.h"
+#include "platform/registry/registry_store.h"
+#include "platform/com/server.h"
+#include "platform/text/text.h"
 
 namespace com {
 

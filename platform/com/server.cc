@@ -1,5 +1,5 @@
 // The bodies of a server library's exports.
-#include "server.h"
+#include "platform/com/server.h"
 
 #include <dlfcn.h>
 
@@ -7,10 +7,10 @@
 #include <exception>
 #include <filesystem>
 
-#include "class_factory.h"
-#include "registration.h"
-#include "registry_file.h"
-#include "runtime_error.h"
+#include "platform/com/class_factory.h"
+#include "platform/com/registration.h"
+#include "platform/registry/registry_file.h"
+#include "platform/errors/runtime_error.h"
 
 namespace com {
 namespace {

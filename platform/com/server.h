@@ -19,12 +19,12 @@
 #include <utility>
 #include <vector>
 
-#include "guid.h"
-#include "library_export.h"
-#include "ptr.h"
-#include "registry_store.h"
-#include "text.h"
-#include "unknown.h"
+#include "platform/com/guid.h"
+#include "platform/export/library_export.h"
+#include "platform/com/ptr.h"
+#include "platform/registry/registry_store.h"
+#include "platform/text/text.h"
+#include "platform/com/unknown.h"
 
 extern "C" {
 

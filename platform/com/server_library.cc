@@ -1,11 +1,11 @@
 // Loading server libraries and calling their registration exports.
-#include "server_library.h"
+#include "platform/com/server_library.h"
 
 #include <dlfcn.h>
 
 #include <map>
 
-#include "server.h"
+#include "platform/com/server.h"
 
 namespace com {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "registry_store.h"
-#include "text.h"
+#include "platform/registry/registry_store.h"
+#include "platform/text/text.h"
 
 namespace com {
 

@@ -1,7 +1,7 @@
 // Tests of a server library end to end: the test plug-in registers itself into a registry file,
 // its class is created by ProgID and by class identifier through its factory, called through
 // its slots and by name, released, and unregistered.
-#include "server.h"
+#include "platform/com/server.h"
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
@@ -12,13 +12,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "addin_connection.h"
-#include "create_object.h"
-#include "registration.h"
-#include "registry_file.h"
-#include "runtime_error_matchers.h"
-#include "server_library.h"
-#include "test_interfaces.h"
+#include "platform/com/addin_connection.h"
+#include "platform/com/create_object.h"
+#include "platform/com/registration.h"
+#include "platform/registry/registry_file.h"
+#include "platform/errors/runtime_error_matchers.h"
+#include "platform/com/server_library.h"
+#include "platform/com/test_plugin/test_interfaces.h"
 
 namespace com {
 namespace {

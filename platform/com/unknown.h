@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "guid.h"
+#include "platform/com/guid.h"
 
 namespace com {
 

@@ -1,7 +1,7 @@
 // Typed reads of a Variant.
-#include "variant.h"
+#include "platform/com/variant.h"
 
-#include "runtime_error.h"
+#include "platform/errors/runtime_error.h"
 
 namespace com {
 namespace {

@@ -9,9 +9,9 @@
 #include <type_traits>
 #include <variant>
 
-#include "ptr.h"
-#include "text.h"
-#include "unknown.h"
+#include "platform/com/ptr.h"
+#include "platform/text/text.h"
+#include "platform/com/unknown.h"
 
 namespace com {
 

@@ -1,9 +1,9 @@
 // Command bars, their controls and popups in memory.
-#include "command_bars.h"
+#include "platform/commandbars/command_bars.h"
 
 #include <algorithm>
 
-#include "host_errors.h"
+#include "platform/commandbars/host_errors.h"
 
 namespace platform::commandbars {
 

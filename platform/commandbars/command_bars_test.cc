@@ -1,13 +1,13 @@
 // Tests of the command bars: bars, controls, popups, deletion and actions.
-#include "command_bars.h"
+#include "platform/commandbars/command_bars.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "host_errors.h"
-#include "runtime_error_matchers.h"
+#include "platform/commandbars/host_errors.h"
+#include "platform/errors/runtime_error_matchers.h"
 
 namespace platform::commandbars {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "runtime_error.h"
+#include "platform/errors/runtime_error.h"
 
 namespace platform::host {
 

@@ -1,13 +1,13 @@
 // The loaded libraries of the process and the binding of exports.
-#include "late_binding.h"
+#include "platform/dynload/late_binding.h"
 
 #include <dlfcn.h>
 
 #include <filesystem>
 #include <map>
 
-#include "native_path.h"
-#include "runtime_error.h"
+#include "platform/path/native_path.h"
+#include "platform/errors/runtime_error.h"
 
 namespace platform {
 namespace {

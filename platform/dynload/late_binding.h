@@ -16,8 +16,8 @@
 #include <string_view>
 #include <utility>
 
-#include "library_export.h"
-#include "text.h"
+#include "platform/export/library_export.h"
+#include "platform/text/text.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // Tests of late binding against the small test libraries that the build puts in three folders.
-#include "late_binding.h"
+#include "platform/dynload/late_binding.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "runtime_error_matchers.h"
+#include "platform/errors/runtime_error_matchers.h"
 
 namespace platform {
 namespace {

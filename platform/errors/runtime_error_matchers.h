@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "runtime_error.h"
+#include "platform/errors/runtime_error.h"
 
 namespace platform {
 

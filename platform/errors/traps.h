@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "runtime_error.h"
+#include "platform/errors/runtime_error.h"
 
 namespace platform {
 

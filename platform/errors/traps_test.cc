@@ -1,5 +1,5 @@
 // Tests of the three error traps.
-#include "traps.h"
+#include "platform/errors/traps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The file-system object on the C library and std::filesystem, with their failures mapped to
 // the platform's run-time errors.
-#include "file_system_object.h"
+#include "platform/files/file_system_object.h"
 
 #include <sys/stat.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <system_error>
 
-#include "native_path.h"
-#include "runtime_error.h"
+#include "platform/path/native_path.h"
+#include "platform/errors/runtime_error.h"
 
 namespace platform {
 namespace {

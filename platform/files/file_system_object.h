@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace platform {
 

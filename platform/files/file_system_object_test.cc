@@ -1,5 +1,5 @@
 // Tests of the file-system object on files made in a fresh temporary folder.
-#include "file_system_object.h"
+#include "platform/files/file_system_object.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "runtime_error_matchers.h"
+#include "platform/errors/runtime_error_matchers.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // The current message-box sink and the printing sink.
-#include "message_box.h"
+#include "platform/msgbox/message_box.h"
 
 #include <string>
 

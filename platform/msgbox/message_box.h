@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace platform {
 

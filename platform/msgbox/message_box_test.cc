@@ -1,5 +1,5 @@
 // Tests of the message-box service: recording, restoring the sink, printing.
-#include "message_box.h"
+#include "platform/msgbox/message_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The registry file on disk and the setting that places it.
-#include "registry_file.h"
+#include "platform/registry/registry_file.h"
 
 #include <stdlib.h>
 #include <unistd.h>

@@ -31,7 +31,7 @@
 #include <string>
 #include <string_view>
 
-#include "registry_store.h"
+#include "platform/registry/registry_store.h"
 
 namespace registry {
 

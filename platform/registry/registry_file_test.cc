@@ -1,5 +1,5 @@
 // Tests of the registry file: round trips, damaged files, the file's place.
-#include "registry_file.h"
+#include "platform/registry/registry_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

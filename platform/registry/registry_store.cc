@@ -1,5 +1,5 @@
 // The registry store in memory: a caseless map from key path to the key's values.
-#include "registry_store.h"
+#include "platform/registry/registry_store.h"
 
 #include <algorithm>
 

@@ -19,7 +19,7 @@
 #include <variant>
 #include <vector>
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace registry {
 

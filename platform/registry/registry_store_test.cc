@@ -1,5 +1,5 @@
 // Tests of the registry store in memory: caseless keys, implicit keys, deleting trees.
-#include "registry_store.h"
+#include "platform/registry/registry_store.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include <charconv>
 #include <cstdint>
 
-#include "registry_file.h"
+#include "platform/registry/registry_file.h"
 
 namespace registry {
 namespace {

@@ -1,8 +1,8 @@
 // The string-keyed dictionary. Entries are kept in entry order with an index by key; removing
 // one moves the later entries down, which is rare enough to leave linear.
-#include "dictionary.h"
+#include "platform/scripting/dictionary.h"
 
-#include "runtime_error.h"
+#include "platform/errors/runtime_error.h"
 
 namespace platform {
 

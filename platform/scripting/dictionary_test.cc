@@ -1,9 +1,9 @@
 // Tests of the string-keyed dictionary.
-#include "dictionary.h"
+#include "platform/scripting/dictionary.h"
 
 #include <gtest/gtest.h>
 
-#include "runtime_error_matchers.h"
+#include "platform/errors/runtime_error_matchers.h"
 
 namespace platform {
 namespace {

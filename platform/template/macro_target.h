@@ -3,7 +3,7 @@
 #ifndef ZZ_PLATFORM_MACRO_TARGET_H_
 #define ZZ_PLATFORM_MACRO_TARGET_H_
 
-#include "template_format.h"
+#include "platform/template/template_format.h"
 
 namespace platform::templates {
 

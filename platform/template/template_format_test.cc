@@ -1,5 +1,5 @@
 // Tests of the template file format: round trips, malformed files and file errors.
-#include "template_format.h"
+#include "platform/template/template_format.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 
 #include <unistd.h>
 
-#include "host_errors.h"
-#include "macro_target.h"
-#include "runtime_error_matchers.h"
+#include "platform/commandbars/host_errors.h"
+#include "platform/template/macro_target.h"
+#include "platform/errors/runtime_error_matchers.h"
 
 namespace platform::templates {
 namespace {

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <optional>
 
-#include "host_errors.h"
-#include "native_path.h"
-#include "template_format.h"
-#include "text.h"
+#include "platform/commandbars/host_errors.h"
+#include "platform/path/native_path.h"
+#include "platform/template/template_format.h"
+#include "platform/text/text.h"
 
 namespace platform::templates {
 

@@ -1,5 +1,5 @@
 // The Windows-1252 code page in both directions.
-#include "text.h"
+#include "platform/text/text.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // Tests of the Windows-1252 codec on every byte and on characters outside the code page.
 #include <gtest/gtest.h>
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 // Lower and upper case: the simple (one character to one character) case pairs of ASCII,
 // Latin-1 and Latin Extended-A, and of the one other Windows-1252 letter with a case, ƒ. A
 // character whose partner lies outside those blocks (µ, whose capital is Greek) keeps its case.
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 // Tests of lower and upper case on every Windows-1252 character and on Latin Extended-A.
 #include <gtest/gtest.h>
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 // matches exactly one character; the match then runs greedily, going back only to the last
 // "*" seen, which is enough when every other token is one character wide. That keeps the
 // work within (text length) x (pattern length) steps however many "*" the pattern holds.
-#include "like.h"
+#include "platform/text/like.h"
 
 #include <optional>
 #include <utility>

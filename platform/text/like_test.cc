@@ -1,11 +1,11 @@
 // Tests of the wildcard comparison as a table of text, pattern and result.
-#include "like.h"
+#include "platform/text/like.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace platform {
 namespace {

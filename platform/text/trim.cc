@@ -1,5 +1,5 @@
 // Trimming of spaces.
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace platform {
 

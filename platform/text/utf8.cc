@@ -1,5 +1,5 @@
 // UTF-8 in both directions, for file names and console output.
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 // Tests of the UTF-8 conversions used for file names and console output.
 #include <gtest/gtest.h>
 
-#include "text.h"
+#include "platform/text/text.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
 // Templates and add-ins: loading, installing into the command bars, saving and removing.
-#include "addins.h"
+#include "platform/word/addins.h"
 
 #include <algorithm>
 
-#include "host_errors.h"
+#include "platform/commandbars/host_errors.h"
 
 namespace platform::word {
 

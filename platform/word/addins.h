@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "command_bars.h"
-#include "template_format.h"
+#include "platform/commandbars/command_bars.h"
+#include "platform/template/template_format.h"
 
 namespace platform::word {
 

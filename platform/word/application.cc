@@ -1,10 +1,10 @@
 // The application object: documents, bars, templates, add-ins, events and macros.
-#include "application.h"
+#include "platform/word/application.h"
 
 #include <algorithm>
 
-#include "document_data.h"
-#include "host_errors.h"
+#include "platform/word/document_data.h"
+#include "platform/commandbars/host_errors.h"
 
 namespace platform::word {
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "addins.h"
-#include "application_events.h"
-#include "command_bars.h"
-#include "document.h"
-#include "languages.h"
-#include "macro_target.h"
-#include "range.h"
+#include "platform/word/addins.h"
+#include "platform/word/application_events.h"
+#include "platform/commandbars/command_bars.h"
+#include "platform/word/document.h"
+#include "platform/word/languages.h"
+#include "platform/template/macro_target.h"
+#include "platform/word/range.h"
 
 namespace platform::word {
 

@@ -1,6 +1,6 @@
 // Tests of the application object: documents and errors, events, languages, add-ins,
 // templates and macros.
-#include "application.h"
+#include "platform/word/application.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "host_errors.h"
-#include "runtime_error_matchers.h"
+#include "platform/commandbars/host_errors.h"
+#include "platform/errors/runtime_error_matchers.h"
 
 namespace platform::word {
 namespace {

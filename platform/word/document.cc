@@ -1,10 +1,10 @@
 // Documents, their windows and the collection of open documents.
-#include "document.h"
+#include "platform/word/document.h"
 
 #include <algorithm>
 
-#include "document_data.h"
-#include "host_errors.h"
+#include "platform/word/document_data.h"
+#include "platform/commandbars/host_errors.h"
 
 namespace platform::word {
 

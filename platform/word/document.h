@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "command_bars.h"
-#include "range.h"
+#include "platform/commandbars/command_bars.h"
+#include "platform/word/range.h"
 
 namespace platform::word {
 

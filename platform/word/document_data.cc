@@ -1,9 +1,9 @@
 // The shared state of a document and the rules by which its ranges follow its edits.
-#include "document_data.h"
+#include "platform/word/document_data.h"
 
 #include <algorithm>
 
-#include "host_errors.h"
+#include "platform/commandbars/host_errors.h"
 
 namespace platform::word {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "application_events.h"
+#include "platform/word/application_events.h"
 
 namespace platform::word {
 

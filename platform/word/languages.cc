@@ -1,9 +1,9 @@
 // The table of languages and their display names.
-#include "languages.h"
+#include "platform/word/languages.h"
 
 #include <iterator>
 
-#include "host_errors.h"
+#include "platform/commandbars/host_errors.h"
 
 namespace platform::word {
 

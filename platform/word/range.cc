@@ -1,10 +1,10 @@
 // Ranges, the selection and the collections of words, sentences and characters.
-#include "range.h"
+#include "platform/word/range.h"
 
 #include <algorithm>
 
-#include "document_data.h"
-#include "host_errors.h"
+#include "platform/word/document_data.h"
+#include "platform/commandbars/host_errors.h"
 
 namespace platform::word {
 

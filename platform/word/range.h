@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "text_units.h"
+#include "platform/word/text_units.h"
 
 namespace platform::word {
 

@@ -1,14 +1,14 @@
 // Tests of ranges, the selection and their collections on documents in memory.
-#include "range.h"
+#include "platform/word/range.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "application.h"
-#include "host_errors.h"
-#include "runtime_error_matchers.h"
+#include "platform/word/application.h"
+#include "platform/commandbars/host_errors.h"
+#include "platform/errors/runtime_error_matchers.h"
 
 namespace platform::word {
 namespace {

@@ -1,5 +1,5 @@
 // Division of a text into words and sentences; the rules are in text_units.h.
-#include "text_units.h"
+#include "platform/word/text_units.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Tests of the division of a text into words and sentences.
-#include "text_units.h"
+#include "platform/word/text_units.h"
 
 #include <gtest/gtest.h>
 

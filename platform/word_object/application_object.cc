@@ -1,8 +1,8 @@
 // The application object: the object model, and its version by name for late-bound callers.
-#include "application_object.h"
+#include "platform/word_object/application_object.h"
 
-#include "host_errors.h"
-#include "object.h"
+#include "platform/commandbars/host_errors.h"
+#include "platform/com/object.h"
 
 namespace platform::word {
 namespace {

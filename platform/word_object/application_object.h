@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "application.h"
-#include "dispatch.h"
-#include "guid.h"
-#include "ptr.h"
-#include "unknown.h"
+#include "platform/word/application.h"
+#include "platform/com/dispatch.h"
+#include "platform/com/guid.h"
+#include "platform/com/ptr.h"
+#include "platform/com/unknown.h"
 
 namespace platform::word {
 

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "category_table_writer.h"
+#include "tools/category_tables/category_table_writer.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

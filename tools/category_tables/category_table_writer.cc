@@ -1,12 +1,12 @@
 // Category table files from plain records.
-#include "category_table_writer.h"
+#include "tools/category_tables/category_table_writer.h"
 
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
-#include "category_scrambling.h"
-#include "text_lines.h"
+#include "addin/core/category_scrambling.h"
+#include "tools/text_lines/text_lines.h"
 
 namespace category_tables {
 

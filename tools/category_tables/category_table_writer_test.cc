@@ -1,13 +1,13 @@
 // Tests of the category table writer; the round trip through the add-in's reader is tested
 // with the reader.
-#include "category_table_writer.h"
+#include "tools/category_tables/category_table_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "category_scrambling.h"
+#include "addin/core/category_scrambling.h"
 
 namespace category_tables {
 namespace {

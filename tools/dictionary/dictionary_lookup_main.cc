@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "itzdic03.h"
+#include "index_library/include/itzdic03.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The dictionary writer: checks, sorts, scrambles and lays out the entries.
-#include "dictionary_writer.h"
+#include "tools/dictionary/dictionary_writer.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <limits>
 
-#include "entry_scrambling.h"
-#include "index_record.h"
+#include "index_library/src/entry_scrambling.h"
+#include "index_library/src/index_record.h"
 
 namespace dictionary_writer {
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "dictionary_writer.h"
+#include "tools/dictionary/dictionary_writer.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The dictionary writer: its checks, its layout, and a round trip through the index library.
-#include "dictionary_writer.h"
+#include "tools/dictionary/dictionary_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "dictionary.h"
-#include "index_record.h"
+#include "index_library/src/dictionary.h"
+#include "index_library/src/index_record.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Byte-level encodings of the network file; the layouts are described in byte_encoding.h.
-#include "byte_encoding.h"
+#include "tools/network_writer/byte_encoding.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 // Lays out and writes compacted arc blocks.
-#include "compacted_block.h"
+#include "tools/network_writer/compacted_block.h"
 
 #include <string>
 #include <vector>
 
-#include "standard_arcs.h"
+#include "tools/network_writer/standard_arcs.h"
 
 namespace network_writer {
 namespace {

@@ -1,5 +1,5 @@
 // Constructors of the typed values of a network description.
-#include "network_description.h"
+#include "tools/network_writer/network_description.h"
 
 #include <utility>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "byte_encoding.h"
+#include "tools/network_writer/byte_encoding.h"
 
 namespace network_writer {
 

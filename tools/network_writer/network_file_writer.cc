@@ -1,13 +1,13 @@
 // Writes the header and the network records of a network file.
-#include "network_file_writer.h"
+#include "tools/network_writer/network_file_writer.h"
 
 #include <ctime>
 #include <fstream>
 
-#include "compacted_block.h"
-#include "object_writer.h"
-#include "standard_arcs.h"
-#include "transition_table_writer.h"
+#include "tools/network_writer/compacted_block.h"
+#include "tools/network_writer/object_writer.h"
+#include "tools/network_writer/standard_arcs.h"
+#include "tools/network_writer/transition_table_writer.h"
 
 namespace network_writer {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "network_file_writer.h"
-#include "word_list.h"
-#include "word_network.h"
+#include "tools/network_writer/network_file_writer.h"
+#include "tools/network_writer/word_list.h"
+#include "tools/network_writer/word_network.h"
 
 namespace {
 

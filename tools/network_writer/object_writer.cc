@@ -1,5 +1,5 @@
 // Writes objects, sequences, properties and the label alphabet of a network record.
-#include "object_writer.h"
+#include "tools/network_writer/object_writer.h"
 
 #include <string>
 

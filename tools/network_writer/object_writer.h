@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "byte_encoding.h"
-#include "network_description.h"
+#include "tools/network_writer/byte_encoding.h"
+#include "tools/network_writer/network_description.h"
 
 namespace network_writer {
 

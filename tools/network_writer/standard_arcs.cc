@@ -1,5 +1,5 @@
 // Depth-first numbering and writing of the states and arcs of a standard network.
-#include "standard_arcs.h"
+#include "tools/network_writer/standard_arcs.h"
 
 #include <string>
 #include <utility>

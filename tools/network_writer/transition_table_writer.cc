@@ -1,5 +1,5 @@
 // Writes transition tables, little-endian; the layout is in transition_table_writer.h.
-#include "transition_table_writer.h"
+#include "tools/network_writer/transition_table_writer.h"
 
 #include <string>
 #include <vector>

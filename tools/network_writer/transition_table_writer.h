@@ -16,8 +16,8 @@
 #ifndef ZZ_TOOLS_NETWORK_WRITER_TRANSITION_TABLE_WRITER_H_
 #define ZZ_TOOLS_NETWORK_WRITER_TRANSITION_TABLE_WRITER_H_
 
-#include "byte_encoding.h"
-#include "network_description.h"
+#include "tools/network_writer/byte_encoding.h"
+#include "tools/network_writer/network_description.h"
 
 namespace network_writer {
 

@@ -1,11 +1,11 @@
 // Parses word lists of "form TAB analysis" lines.
-#include "word_list.h"
+#include "tools/network_writer/word_list.h"
 
 #include <fstream>
 #include <iterator>
 
-#include "byte_encoding.h"
-#include "text_lines.h"
+#include "tools/network_writer/byte_encoding.h"
+#include "tools/text_lines/text_lines.h"
 
 namespace network_writer {
 namespace {

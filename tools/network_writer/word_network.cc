@@ -1,5 +1,5 @@
 // Builds the trie of the word list's pair paths and shares its equal subtrees.
-#include "word_network.h"
+#include "tools/network_writer/word_network.h"
 
 #include <algorithm>
 #include <array>

@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "network_description.h"
-#include "word_list.h"
+#include "tools/network_writer/network_description.h"
+#include "tools/network_writer/word_list.h"
 
 namespace network_writer {
 

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "category_tables.h"
-#include "module_state.h"
-#include "runtime_error.h"
+#include "addin/core/category_tables.h"
+#include "addin/core/module_state.h"
+#include "platform/errors/runtime_error.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "entry_markup.h"
+#include "addin/core/entry_markup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const platform::Text entry_text =

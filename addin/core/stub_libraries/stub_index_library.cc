@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "stub_log.h"
+#include "addin/core/stub_libraries/stub_log.h"
 
 namespace {
 

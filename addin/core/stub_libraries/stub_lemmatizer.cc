@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "automation_string.h"
-#include "stub_log.h"
+#include "platform/automation_string/automation_string.h"
+#include "addin/core/stub_libraries/stub_log.h"
 
 #define STUB_JOIN2(a, b) a##b
 #define STUB_JOIN(a, b) STUB_JOIN2(a, b)

@@ -1,6 +1,6 @@
 // The call log and the settable answers of a stub library, with the two exports through which
 // a test reaches them.
-#include "stub_log.h"
+#include "addin/core/stub_libraries/stub_log.h"
 
 namespace stub {
 namespace {

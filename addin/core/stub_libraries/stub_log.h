@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "library_export.h"
+#include "platform/export/library_export.h"
 
 namespace stub {
 

@@ -1,12 +1,12 @@
 // Test support: capturing the engine's output and failing its allocations.
-#include "engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
 
 namespace fst::testing {
 

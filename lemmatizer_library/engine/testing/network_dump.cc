@@ -1,11 +1,11 @@
 // Test support: text dumps of networks.
-#include "engine/testing/network_dump.h"
+#include "lemmatizer_library/engine/testing/network_dump.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 
-#include "engine/transition_table.h"
+#include "lemmatizer_library/engine/transition_table.h"
 
 namespace fst::testing {
 namespace {

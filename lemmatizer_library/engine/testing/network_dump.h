@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/alphabet.h"
-#include "engine/label.h"
-#include "engine/network.h"
+#include "lemmatizer_library/engine/alphabet.h"
+#include "lemmatizer_library/engine/label.h"
+#include "lemmatizer_library/engine/network.h"
 
 namespace fst::testing {
 

@@ -1,14 +1,14 @@
 // Alphabets: capacities, the two forms and their conversions, growth.
-#include "engine/alphabet.h"
+#include "lemmatizer_library/engine/alphabet.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/diagnostics.h"
-#include "engine/startup.h"
-#include "engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
 
 namespace fst {
 namespace {

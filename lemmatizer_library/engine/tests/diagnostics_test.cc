@@ -1,11 +1,11 @@
 // The warning and fatal lines and the I/O operations table.
-#include "engine/diagnostics.h"
+#include "lemmatizer_library/engine/diagnostics.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
 
 namespace fst {
 namespace {

@@ -1,12 +1,12 @@
 // Fat strings: widening, order, hashing, printing, the temporary buffer.
-#include "engine/fat_str.h"
+#include "lemmatizer_library/engine/fat_str.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/memory.h"
-#include "engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
 
 namespace fst {
 namespace {

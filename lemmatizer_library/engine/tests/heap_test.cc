@@ -1,12 +1,12 @@
 // Cell heaps: names, block order across resets, the free list.
-#include "engine/heap.h"
+#include "lemmatizer_library/engine/heap.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/diagnostics.h"
-#include "engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
 
 namespace fst {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "engine/diagnostics.h"
-#include "engine/label.h"
-#include "engine/startup.h"
-#include "engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/label.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
 
 namespace fst {
 namespace {

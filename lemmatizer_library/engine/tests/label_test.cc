@@ -1,15 +1,15 @@
 // Labels: the special labels, interning, finding, printing, the keyword table.
-#include "engine/label.h"
+#include "lemmatizer_library/engine/label.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
-#include "engine/startup.h"
-#include "engine/testing/diagnostics_capture.h"
-#include "startup_environment.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/engine/tests/startup_environment.h"
 
 namespace fst {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "engine/diagnostics.h"
-#include "engine/heap.h"
-#include "engine/stack.h"
-#include "engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/heap.h"
+#include "lemmatizer_library/engine/stack.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
 
 namespace fst {
 namespace {

@@ -1,14 +1,14 @@
 // Networks, states and arcs: creation, the flag rules of add_arc, the sigma.
-#include "engine/network.h"
+#include "lemmatizer_library/engine/network.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/release.h"
-#include "engine/startup.h"
-#include "engine/testing/diagnostics_capture.h"
-#include "engine/testing/network_dump.h"
+#include "lemmatizer_library/engine/release.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/engine/testing/network_dump.h"
 
 namespace fst {
 namespace {

@@ -1,12 +1,12 @@
 // Network vectors and the label vector buffer.
-#include "engine/network_vector.h"
+#include "lemmatizer_library/engine/network_vector.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/diagnostics.h"
-#include "engine/network.h"
-#include "engine/release.h"
-#include "engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/engine/release.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
 
 namespace fst {
 namespace {

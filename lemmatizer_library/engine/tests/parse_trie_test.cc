@@ -1,5 +1,5 @@
 // Giving back parse tries: every table and node, however deep the trie, on a small stack.
-#include "engine/parse_trie.h"
+#include "lemmatizer_library/engine/parse_trie.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <set>
 
-#include "engine/heap.h"
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/heap.h"
+#include "lemmatizer_library/engine/startup.h"
 
 namespace fst {
 namespace {

@@ -1,10 +1,10 @@
 // A small shared library built on the engine, loaded twice over (as two libraries) by
 // separate_state_test.cc to show that each library that links the engine has its own state.
-#include "library_export.h"
+#include "platform/export/library_export.h"
 
-#include "engine/diagnostics.h"
-#include "engine/label.h"
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/label.h"
+#include "lemmatizer_library/engine/startup.h"
 
 extern "C" {
 

@@ -1,14 +1,14 @@
 // Properties and the freeing of typed values. Leaks show under the sanitizer build.
-#include "engine/property.h"
+#include "lemmatizer_library/engine/property.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "engine/memory.h"
-#include "engine/network.h"
-#include "engine/release.h"
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/engine/release.h"
+#include "lemmatizer_library/engine/startup.h"
 
 namespace fst {
 namespace {

@@ -1,15 +1,15 @@
 // Giving networks back: whole networks of each arc storage, and the release of a loaded file,
 // after which a new load takes the same cells again.
-#include "engine/release.h"
+#include "lemmatizer_library/engine/release.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 
-#include "engine/memory.h"
-#include "engine/startup.h"
-#include "engine/transition_table.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/transition_table.h"
 
 namespace fst {
 namespace {

@@ -1,13 +1,13 @@
 // Stacks: segments of 50 slots kept for reuse.
-#include "engine/stack.h"
+#include "lemmatizer_library/engine/stack.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "engine/diagnostics.h"
-#include "engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
 
 namespace fst {
 namespace {

@@ -1,9 +1,9 @@
 // Runs the start-up before the first test of the program.
-#include "startup_environment.h"
+#include "lemmatizer_library/engine/tests/startup_environment.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/startup.h"
+#include "lemmatizer_library/engine/startup.h"
 
 namespace fst {
 

@@ -3,7 +3,7 @@
 #ifndef ZZ_LEMMATIZER_ENGINE_TESTS_STARTUP_ENVIRONMENT_H_
 #define ZZ_LEMMATIZER_ENGINE_TESTS_STARTUP_ENVIRONMENT_H_
 
-#include "engine/label.h"
+#include "lemmatizer_library/engine/label.h"
 
 namespace fst {
 

@@ -1,5 +1,5 @@
 // Tests of the bounds-checked decoding of byte-coded arc blocks.
-#include "lookup/arc_block.h"
+#include "lemmatizer_library/lookup/arc_block.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/label.h"
-#include "engine/network_vector.h"
-#include "lookup/lookup_record.h"
-#include "lookup/lookup_state.h"
-#include "test_networks.h"
+#include "lemmatizer_library/engine/label.h"
+#include "lemmatizer_library/engine/network_vector.h"
+#include "lemmatizer_library/lookup/lookup_record.h"
+#include "lemmatizer_library/lookup/lookup_state.h"
+#include "lemmatizer_library/lookup/tests/test_networks.h"
 
 namespace fst::testing {
 namespace {

@@ -1,17 +1,17 @@
 // Tests of lookup records: the further networks of a file, their range maps and warning, and
 // vectors that hold no usable network.
-#include "lookup/lookup_record.h"
+#include "lemmatizer_library/lookup/lookup_record.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/network_vector.h"
-#include "engine/startup.h"
-#include "engine/testing/diagnostics_capture.h"
-#include "lookup/range_map.h"
-#include "lookup_test_fixture.h"
+#include "lemmatizer_library/engine/network_vector.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/lookup/range_map.h"
+#include "lemmatizer_library/lookup/tests/lookup_test_fixture.h"
 
 namespace fst::testing {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "lookup/lookup_record.h"
-#include "lookup/lookup_state.h"
-#include "test_networks.h"
+#include "lemmatizer_library/lookup/lookup_record.h"
+#include "lemmatizer_library/lookup/lookup_state.h"
+#include "lemmatizer_library/lookup/tests/test_networks.h"
 
 namespace fst::testing {
 

@@ -1,13 +1,13 @@
 // Tests of cutting words into symbols by longest match.
-#include "lookup/parse_word.h"
+#include "lemmatizer_library/lookup/parse_word.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/startup.h"
-#include "lookup_test_fixture.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/lookup/tests/lookup_test_fixture.h"
 
 namespace fst::testing {
 namespace {

@@ -1,14 +1,14 @@
 // Tests of the upper-side text of a path and its bound.
-#include "lookup/path_text.h"
+#include "lemmatizer_library/lookup/path_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/startup.h"
-#include "lookup/side_tables.h"
-#include "lookup_test_fixture.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/lookup/side_tables.h"
+#include "lemmatizer_library/lookup/tests/lookup_test_fixture.h"
 
 namespace fst::testing {
 namespace {

@@ -1,15 +1,15 @@
 // Networks for the lookup's tests; see test_networks.h.
-#include "test_networks.h"
+#include "lemmatizer_library/lookup/tests/test_networks.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/memory.h"
-#include "engine/network_vector.h"
-#include "engine/startup.h"
-#include "lookup/apply_network.h"
-#include "lookup/parse_word.h"
-#include "lookup/path_text.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/network_vector.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/lookup/apply_network.h"
+#include "lemmatizer_library/lookup/parse_word.h"
+#include "lemmatizer_library/lookup/path_text.h"
 
 namespace fst::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/network.h"
-#include "lookup/lookup_record.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/lookup/lookup_record.h"
 
 namespace fst::testing {
 

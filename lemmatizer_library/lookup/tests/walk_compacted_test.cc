@@ -1,6 +1,6 @@
 // Tests of the lookup on compacted networks: agreement with the walk of the same network in
 // state and arc cells for every block layout, the block's edge cases, and damaged blocks.
-#include "lookup/walk_compacted.h"
+#include "lemmatizer_library/lookup/walk_compacted.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
-#include "engine/startup.h"
-#include "engine/testing/diagnostics_capture.h"
-#include "engine/transition_table.h"
-#include "lookup_test_fixture.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/engine/transition_table.h"
+#include "lemmatizer_library/lookup/tests/lookup_test_fixture.h"
 
 namespace fst::testing {
 namespace {

@@ -1,20 +1,20 @@
 // Tests of the lookup on standard networks: order and multiplicity of results, EPSILON arcs,
 // OTHER, the wildcard with its blocking marks, the star, and the path limit.
-#include "lookup/walk_standard.h"
+#include "lemmatizer_library/lookup/walk_standard.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/diagnostics.h"
-#include "engine/memory.h"
-#include "engine/property.h"
-#include "engine/startup.h"
-#include "engine/testing/diagnostics_capture.h"
-#include "lookup/apply_network.h"
-#include "lookup/parse_word.h"
-#include "lookup_test_fixture.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/property.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/lookup/apply_network.h"
+#include "lemmatizer_library/lookup/parse_word.h"
+#include "lemmatizer_library/lookup/tests/lookup_test_fixture.h"
 
 namespace fst::testing {
 namespace {

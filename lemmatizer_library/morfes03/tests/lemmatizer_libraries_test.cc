@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "automation_string.h"
-#include "network_file_writer.h"
-#include "word_network.h"
+#include "platform/automation_string/automation_string.h"
+#include "tools/network_writer/network_file_writer.h"
+#include "tools/network_writer/word_network.h"
 
 extern "C" int lemmatizer_headers_compile_as_c(void);
 

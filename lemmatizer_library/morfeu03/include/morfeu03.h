@@ -14,7 +14,7 @@
 
 #include <stdint.h>
 
-#include "library_export.h"
+#include "platform/export/library_export.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "byte_encoding.h"
-#include "engine/diagnostics.h"
-#include "engine/startup.h"
-#include "engine/testing/diagnostics_capture.h"
-#include "reader/network_reader.h"
-#include "reader/object_reader.h"
-#include "reader/sigma_recovery.h"
-#include "reader_testing.h"
+#include "tools/network_writer/byte_encoding.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/reader/network_reader.h"
+#include "lemmatizer_library/reader/object_reader.h"
+#include "lemmatizer_library/reader/sigma_recovery.h"
+#include "lemmatizer_library/reader/tests/reader_testing.h"
 
 namespace fst {
 namespace {

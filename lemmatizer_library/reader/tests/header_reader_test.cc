@@ -1,11 +1,11 @@
 // Tests of the header of a network file and its checks.
-#include "reader/header_reader.h"
+#include "lemmatizer_library/reader/header_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "byte_encoding.h"
-#include "engine/startup.h"
-#include "reader_testing.h"
+#include "tools/network_writer/byte_encoding.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/reader/tests/reader_testing.h"
 
 namespace fst {
 namespace {

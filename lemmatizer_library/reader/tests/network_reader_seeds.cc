@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "network_file_writer.h"
-#include "reader_testing.h"
-#include "word_network.h"
+#include "tools/network_writer/network_file_writer.h"
+#include "lemmatizer_library/reader/tests/reader_testing.h"
+#include "tools/network_writer/word_network.h"
 
 namespace nw = network_writer;
 

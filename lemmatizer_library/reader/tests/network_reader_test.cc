@@ -1,12 +1,12 @@
 // Tests of network records: states and arcs, label alphabets, flags, properties, the sigma,
 // and the records that fail and are replaced by the empty network.
-#include "reader/network_reader.h"
+#include "lemmatizer_library/reader/network_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "byte_encoding.h"
-#include "engine/startup.h"
-#include "reader_testing.h"
+#include "tools/network_writer/byte_encoding.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/reader/tests/reader_testing.h"
 
 namespace fst {
 namespace {

@@ -1,11 +1,11 @@
 // Tests of the bytes, numbers and raw runs of a network file.
-#include "reader/network_stream.h"
+#include "lemmatizer_library/reader/network_stream.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/diagnostics.h"
-#include "engine/testing/diagnostics_capture.h"
-#include "reader_testing.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/reader/tests/reader_testing.h"
 
 namespace fst {
 namespace {

@@ -1,15 +1,15 @@
 // Test support for the network file reader.
-#include "reader_testing.h"
+#include "lemmatizer_library/reader/tests/reader_testing.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/diagnostics.h"
-#include "engine/release.h"
-#include "engine/startup.h"
-#include "engine/testing/diagnostics_capture.h"
-#include "object_writer.h"
-#include "reader/network_reader.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/engine/release.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
+#include "tools/network_writer/object_writer.h"
+#include "lemmatizer_library/reader/network_reader.h"
 
 namespace fst::testing {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/label.h"
-#include "engine/network.h"
-#include "engine/network_vector.h"
-#include "engine/testing/network_dump.h"
-#include "network_description.h"
-#include "network_file_writer.h"
+#include "lemmatizer_library/engine/label.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/engine/network_vector.h"
+#include "lemmatizer_library/engine/testing/network_dump.h"
+#include "tools/network_writer/network_description.h"
+#include "tools/network_writer/network_file_writer.h"
 
 namespace fst::testing {
 

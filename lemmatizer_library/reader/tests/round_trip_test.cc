@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "compacted_block.h"
-#include "engine/diagnostics.h"
-#include "reader/header_reader.h"
-#include "reader_testing.h"
-#include "standard_arcs.h"
-#include "word_network.h"
+#include "tools/network_writer/compacted_block.h"
+#include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/reader/header_reader.h"
+#include "lemmatizer_library/reader/tests/reader_testing.h"
+#include "tools/network_writer/standard_arcs.h"
+#include "tools/network_writer/word_network.h"
 
 namespace fst {
 namespace {

@@ -1,16 +1,16 @@
 // Tests of the transition tables of tabular networks: both layouts, the table alphabet and its
 // names, the column map, and tabular records that fail.
-#include "reader/transition_table_reader.h"
+#include "lemmatizer_library/reader/transition_table_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "engine/memory.h"
-#include "engine/network.h"
-#include "engine/startup.h"
-#include "engine/testing/diagnostics_capture.h"
-#include "reader_testing.h"
+#include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/engine/network.h"
+#include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/reader/tests/reader_testing.h"
 
 namespace fst {
 namespace {

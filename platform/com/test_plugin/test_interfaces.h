@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "dispatch.h"
-#include "guid.h"
-#include "text.h"
+#include "platform/com/dispatch.h"
+#include "platform/com/guid.h"
+#include "platform/text/text.h"
 
 namespace com_test {
 

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "addin_connection.h"
-#include "library_export.h"
-#include "object.h"
-#include "registration.h"
-#include "runtime_error.h"
-#include "server.h"
-#include "test_interfaces.h"
+#include "platform/com/addin_connection.h"
+#include "platform/export/library_export.h"
+#include "platform/com/object.h"
+#include "platform/com/registration.h"
+#include "platform/errors/runtime_error.h"
+#include "platform/com/server.h"
+#include "platform/com/test_plugin/test_interfaces.h"
 
 namespace com_test {
 namespace {

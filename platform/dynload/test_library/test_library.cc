@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "library_export.h"
+#include "platform/export/library_export.h"
 
 extern "C" {
 

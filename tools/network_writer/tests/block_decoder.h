@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "byte_encoding.h"
+#include "tools/network_writer/byte_encoding.h"
 
 namespace network_writer {
 

@@ -1,10 +1,10 @@
 // Byte-level checks of the number, string, arc header and block field encodings.
-#include "byte_encoding.h"
+#include "tools/network_writer/byte_encoding.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "block_decoder.h"
+#include "tools/network_writer/tests/block_decoder.h"
 
 namespace network_writer {
 namespace {

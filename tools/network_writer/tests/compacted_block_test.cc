@@ -1,18 +1,18 @@
 // Checks of compacted arc blocks: hand-computed blocks of every kind, and the layout of a
 // larger network decoded back for every block type.
-#include "compacted_block.h"
+#include "tools/network_writer/compacted_block.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "block_decoder.h"
-#include "fixtures.h"
-#include "network_file_writer.h"
-#include "standard_arcs.h"
-#include "word_list.h"
-#include "word_network.h"
+#include "tools/network_writer/tests/block_decoder.h"
+#include "tools/network_writer/tests/fixtures.h"
+#include "tools/network_writer/network_file_writer.h"
+#include "tools/network_writer/standard_arcs.h"
+#include "tools/network_writer/word_list.h"
+#include "tools/network_writer/word_network.h"
 
 namespace network_writer {
 namespace {

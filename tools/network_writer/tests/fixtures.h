@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "network_description.h"
-#include "word_list.h"
+#include "tools/network_writer/network_description.h"
+#include "tools/network_writer/word_list.h"
 
 namespace network_writer {
 

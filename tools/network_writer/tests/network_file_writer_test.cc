@@ -1,12 +1,12 @@
 // Byte-level checks of headers, records, standard arcs, objects and properties.
-#include "network_file_writer.h"
+#include "tools/network_writer/network_file_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "fixtures.h"
-#include "object_writer.h"
-#include "standard_arcs.h"
+#include "tools/network_writer/tests/fixtures.h"
+#include "tools/network_writer/object_writer.h"
+#include "tools/network_writer/standard_arcs.h"
 
 namespace network_writer {
 namespace {

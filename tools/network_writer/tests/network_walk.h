@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "network_description.h"
+#include "tools/network_writer/network_description.h"
 
 namespace network_writer {
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "fixtures.h"
-#include "lookup/apply_network.h"
-#include "lookup/lookup_record.h"
-#include "lookup/lookup_state.h"
-#include "lookup/path_text.h"
-#include "network_file_writer.h"
-#include "network_walk.h"
-#include "word_network.h"
+#include "tools/network_writer/tests/fixtures.h"
+#include "lemmatizer_library/lookup/apply_network.h"
+#include "lemmatizer_library/lookup/lookup_record.h"
+#include "lemmatizer_library/lookup/lookup_state.h"
+#include "lemmatizer_library/lookup/path_text.h"
+#include "tools/network_writer/network_file_writer.h"
+#include "tools/network_writer/tests/network_walk.h"
+#include "tools/network_writer/word_network.h"
 
 namespace network_writer {
 namespace {

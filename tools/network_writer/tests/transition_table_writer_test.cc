@@ -1,10 +1,10 @@
 // Byte-level checks of transition tables in both layouts and of a tabular record.
-#include "transition_table_writer.h"
+#include "tools/network_writer/transition_table_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "network_file_writer.h"
+#include "tools/network_writer/network_file_writer.h"
 
 namespace network_writer {
 namespace {

@@ -1,6 +1,6 @@
 // Checks of the word-list front end: parsing, the compiled transducer's paths and sharing,
 // and its standard and compacted encodings read back.
-#include "word_network.h"
+#include "tools/network_writer/word_network.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,13 +8,13 @@
 #include <map>
 #include <set>
 
-#include "block_decoder.h"
-#include "fixtures.h"
-#include "compacted_block.h"
-#include "network_walk.h"
-#include "object_writer.h"
-#include "standard_arcs.h"
-#include "word_list.h"
+#include "tools/network_writer/tests/block_decoder.h"
+#include "tools/network_writer/tests/fixtures.h"
+#include "tools/network_writer/compacted_block.h"
+#include "tools/network_writer/tests/network_walk.h"
+#include "tools/network_writer/object_writer.h"
+#include "tools/network_writer/standard_arcs.h"
+#include "tools/network_writer/word_list.h"
 
 namespace network_writer {
 namespace {
