@@ -2,10 +2,10 @@
 #include "tools/category_tables/category_table_writer.h"
 
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 
 #include "addin/core/category_scrambling.h"
+#include "tools/files/output_file.h"
 #include "tools/text_lines/text_lines.h"
 
 namespace category_tables {
@@ -40,11 +40,7 @@ std::string encode_table(const std::vector<std::string>& records) {
 }
 
 void write_table(const std::string& path, const std::vector<std::string>& records) {
-  const std::string bytes = encode_table(records);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + path);
+  tools::write_output_file(path, encode_table(records));
 }
 
 }  // namespace category_tables
