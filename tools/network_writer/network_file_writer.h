@@ -49,7 +49,8 @@ uint32_t header_date(int64_t unix_seconds);
 // Returns "%B %d, %Y %H:%M:%S GMT" of `unix_seconds` in universal time, a date text.
 std::string gmt_date_text(int64_t unix_seconds);
 
-// Writes `bytes` to the file at `path`; raises WriteError when it cannot.
+// Writes `bytes` as the whole file `path`, replacing it only when complete; raises WriteError
+// naming the file and the reason when it cannot.
 void save_file(const std::string& path, const Bytes& bytes);
 
 }  // namespace network_writer

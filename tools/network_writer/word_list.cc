@@ -1,9 +1,6 @@
 // Parses word lists of "form TAB analysis" lines.
 #include "tools/network_writer/word_list.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "tools/network_writer/byte_encoding.h"
 #include "tools/text_lines/text_lines.h"
 
@@ -30,14 +27,6 @@ std::vector<WordEntry> parse_word_list(std::string_view text) {
     entries.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
   });
   return entries;
-}
-
-std::vector<WordEntry> read_word_list(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw WriteError("cannot open " + path);
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) throw WriteError("cannot read " + path);
-  return parse_word_list(text);
 }
 
 }  // namespace network_writer
