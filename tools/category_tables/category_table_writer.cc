@@ -6,13 +6,13 @@
 
 #include "addin/core/category_scrambling.h"
 #include "tools/files/output_file.h"
-#include "tools/text_lines/text_lines.h"
+#include "platform/text/text_lines.h"
 
 namespace category_tables {
 
 std::vector<std::string> records_from_lines(std::string_view text) {
   std::vector<std::string> records;
-  tools::for_each_line(text, [&](size_t line_number, std::string_view line) {
+  platform::for_each_line(text, [&](size_t line_number, std::string_view line) {
     if (line.find('\t') == std::string_view::npos) {
       throw std::invalid_argument("line " + std::to_string(line_number) +
                                   ": no TAB between the tag and the label");

@@ -6,6 +6,7 @@
 
 #include "index_library/src/entry_scrambling.h"
 #include "index_library/src/index_record.h"
+#include "platform/text/text_lines.h"
 #include "tools/command_line/tool_error.h"
 #include "tools/files/output_file.h"
 
@@ -49,20 +50,18 @@ std::string check_entry(const SourceEntry& entry) {
 
 bool parse_source(std::string_view text, std::vector<SourceEntry>* entries, std::string* error) {
   std::vector<SourceEntry> parsed;
-  int line_number = 0;
-  while (!text.empty()) {
-    ++line_number;
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
+  std::size_t bad_line = 0;
+  platform::for_each_line(text, [&](std::size_t line_number, std::string_view line) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos) {
-      *error = "line " + std::to_string(line_number) + ": no TAB after the headword";
-      return false;
+      if (bad_line == 0) bad_line = line_number;
+      return;
     }
     parsed.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
+  });
+  if (bad_line != 0) {
+    *error = "line " + std::to_string(bad_line) + ": no TAB after the headword";
+    return false;
   }
   *entries = std::move(parsed);
   return true;

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/text/text.h"
+#include "platform/text/text_lines.h"
 #include "tools/command_line/tool_error.h"
 
 namespace tools {
@@ -23,16 +24,14 @@ bool has_high_byte(std::string_view bytes) {
                      [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
 }
 
-// Calls `visit(line_number, line)` for each line of `text` with its line feed, until it
-// answers false.
-template <typename Visit>
-void for_each_raw_line(std::string_view text, Visit visit) {
-  std::size_t line_number = 0;
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find('\n'), text.size() - 1) + 1;
-    if (!visit(++line_number, text.substr(0, end))) return;
-    text.remove_prefix(end);
-  }
+// Returns the number of the first line of `text` for which `is_bad` answers true, or 0.
+template <typename IsBad>
+std::size_t first_bad_line(std::string_view text, IsBad is_bad) {
+  std::size_t found = 0;
+  platform::for_each_line(text, [&](std::size_t line_number, std::string_view line) {
+    if (found == 0 && is_bad(line)) found = line_number;
+  });
+  return found;
 }
 
 std::string lower_case(std::string_view text) {
@@ -64,32 +63,32 @@ std::string to_windows_1252(std::string_view text, SourceEncoding encoding,
                             const std::function<void(const std::string&)>& warn) {
   if (encoding == SourceEncoding::kWindows1252) {
     if (has_high_byte(text) && is_utf8(text)) {
-      for_each_raw_line(text, [&](std::size_t line_number, std::string_view line) {
-        if (!has_high_byte(line)) return true;
-        warn(path + ": line " + std::to_string(line_number) +
-             ": read as Windows-1252, but the file is valid UTF-8 (give --encoding utf-8 if it "
-             "is meant so)");
-        return false;
-      });
+      warn(path + ": line " + std::to_string(first_bad_line(text, has_high_byte)) +
+           ": read as Windows-1252, but the file is valid UTF-8 (give --encoding utf-8 if it is "
+           "meant so)");
     }
     return std::string(text);
   }
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     text.remove_prefix(kByteOrderMark.size());
   }
-  std::string converted;
-  converted.reserve(text.size());
-  for_each_raw_line(text, [&](std::size_t line_number, std::string_view line) {
-    const auto fail = [&](const char* problem) {
-      throw ToolError(path + ": line " + std::to_string(line_number) + ": " + problem);
-    };
-    if (!is_utf8(line)) fail("not valid UTF-8");
-    const platform::Text characters = platform::from_utf8(line);
-    const std::string bytes = platform::to_ansi(characters);
-    if (platform::from_ansi(bytes) != characters) fail("a character that Windows-1252 lacks");
-    converted += bytes;
-    return true;
-  });
+  const auto fail = [&](std::size_t line_number, const char* problem) {
+    throw ToolError(path + ": line " + std::to_string(line_number) + ": " + problem);
+  };
+  // A line feed is never part of a UTF-8 sequence, so a fault of the text is a fault of a line.
+  if (!is_utf8(text)) {
+    fail(first_bad_line(text, [](std::string_view line) { return !is_utf8(line); }),
+         "not valid UTF-8");
+  }
+  const platform::Text characters = platform::from_utf8(text);
+  std::string converted = platform::to_ansi(characters);
+  if (platform::from_ansi(converted) != characters) {
+    const std::size_t line = first_bad_line(text, [](std::string_view line) {
+      const platform::Text line_characters = platform::from_utf8(line);
+      return platform::from_ansi(platform::to_ansi(line_characters)) != line_characters;
+    });
+    fail(line, "a character that Windows-1252 lacks");
+  }
   return converted;
 }
 

@@ -29,7 +29,7 @@ SourceEncoding encoding_option(const std::optional<std::string>& value);
 //   the file was most likely meant as UTF-8.
 // - From UTF-8 a leading byte-order mark is dropped. Throws ToolError "PATH: line N: ..." for
 //   the first line that is not valid UTF-8 or holds a character that Windows-1252 lacks.
-// Lines are counted from 1 at each line feed, as the tools' line walker counts them.
+// Lines are counted as platform::for_each_line counts them.
 std::string to_windows_1252(std::string_view text, SourceEncoding encoding,
                             const std::string& path,
                             const std::function<void(const std::string&)>& warn);

@@ -2,7 +2,7 @@
 #include "tools/network_writer/word_list.h"
 
 #include "tools/network_writer/byte_encoding.h"
-#include "tools/text_lines/text_lines.h"
+#include "platform/text/text_lines.h"
 
 namespace network_writer {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 
 std::vector<WordEntry> parse_word_list(std::string_view text) {
   std::vector<WordEntry> entries;
-  tools::for_each_line(text, [&](size_t line_number, std::string_view line) {
+  platform::for_each_line(text, [&](size_t line_number, std::string_view line) {
     const size_t tab = line.find('\t');
     if (tab == std::string_view::npos) fail_at(line_number, "no TAB between form and analysis");
     if (line.find('\t', tab + 1) != std::string_view::npos) {
