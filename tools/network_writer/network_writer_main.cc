@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "lemmatizer_library/reader/network_format.h"
 #include "tools/command_line/command_line.h"
 #include "tools/encoding/source_encoding.h"
 #include "tools/files/input_file.h"
@@ -43,9 +44,6 @@ constexpr char kDescription[] =
 // 2 March 1990 00:00:00 universal time: the reader refuses 1 March 1990 00:00:00 local time
 // and earlier, so a day's margin covers every time zone.
 constexpr int64_t kEarliestDate = 636336000;
-// 7 February 2036 06:28:15 universal time: the last second that the header's date field,
-// seconds since 1900 in 32 bits, holds.
-constexpr int64_t kLatestDate = 2085978495;
 
 int64_t parse_date(const std::optional<std::string>& text) {
   int64_t date = static_cast<int64_t>(std::time(nullptr));
@@ -55,7 +53,7 @@ int64_t parse_date(const std::optional<std::string>& text) {
       throw tools::UsageError("--date: not a number of seconds: \"" + *text + "\"");
     }
   }
-  if (date < kEarliestDate || date > kLatestDate) {
+  if (date < kEarliestDate || date > network_format::kLatestDate) {
     throw tools::UsageError("--date: " + std::to_string(date) +
                             " is outside the dates a network file holds, 636336000 (2 March "
                             "1990) to 2085978495 (7 February 2036 06:28:15 GMT)");

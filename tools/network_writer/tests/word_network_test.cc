@@ -8,7 +8,6 @@
 #include <map>
 #include <set>
 
-#include "tools/network_writer/tests/block_decoder.h"
 #include "tools/network_writer/tests/fixtures.h"
 #include "tools/network_writer/compacted_block.h"
 #include "tools/network_writer/lookup_bounds.h"
