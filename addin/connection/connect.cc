@@ -150,7 +150,7 @@ void Connect::WordInstantzia_WindowSelectionChange(const std::shared_ptr<platfor
 
 void Connect::ListatuMenuAukerak() {
   for (const auto& bar : word_application().CommandBars()->Enumerate()) {
-    for (const auto& control : bar->Controls()->Enumerate()) control->Caption();
+    bar->Controls()->Enumerate();
   }
 }
 
