@@ -10,7 +10,7 @@ namespace addin {
 
 std::shared_ptr<platform::word::Application> WordAplikazioa;
 bool DeskargaMezuaErakutsita = false;
-com::Ptr<AddIn> AddInObjektua;
+platform::com::Ptr<AddIn> AddInObjektua;
 
 platform::word::Application& word_application() {
   if (!WordAplikazioa) platform::host::raise(platform::host::kObjectMissing, u"Object variable not set");

@@ -10,13 +10,13 @@
 namespace addin {
 namespace {
 
-constexpr com::DispatchMember<Global> kMembers[] = {
+constexpr platform::com::DispatchMember<Global> kMembers[] = {
     {u"AddIn", 0, read_property<&Global::AddIn>},
 };
 
 }  // namespace
 
-com::Ptr<_AddIn> Global::AddIn() {
+platform::com::Ptr<AddInInterface> Global::AddIn() {
   if (!AddInObjektua) {
     throw platform::RuntimeError(kTerminatedError, u"Global.AddIn",
                                  platform::Text(kTerminatedErrorText));
@@ -24,8 +24,8 @@ com::Ptr<_AddIn> Global::AddIn() {
   return AddInObjektua;
 }
 
-com::Variant Global::Invoke(std::u16string_view name, std::span<const com::Variant> args) {
-  return com::dispatch_by_name(*this, kMembers, name, args);
+platform::com::Variant Global::Invoke(std::u16string_view name, std::span<const platform::com::Variant> args) {
+  return platform::com::dispatch_by_name(*this, kMembers, name, args);
 }
 
 }  // namespace addin

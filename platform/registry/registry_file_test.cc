@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace registry {
+namespace platform::registry {
 namespace {
 
 using testing::HasSubstr;
@@ -172,4 +172,4 @@ TEST_F(RegistryFileOnDisk, TheSettingComesBeforeTheEnvironment) {
 }
 
 }  // namespace
-}  // namespace registry
+}  // namespace platform::registry
