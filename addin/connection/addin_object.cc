@@ -1,7 +1,7 @@
 // The template-facing AddIn object.
 #include "addin/connection/addin_object.h"
 
-#include "addin/connection/addin_errors.h"
+#include "addin/core/addin_errors.h"
 #include "addin/connection/connection_state.h"
 #include "addin/connection/dispatch_members.h"
 #include "addin/connection/file_names.h"
@@ -47,7 +47,7 @@ Variant AddIn::Invoke(std::u16string_view name, std::span<const Variant> args) {
 
 platform::com::Ptr<platform::com::Unknown> AddIn::Word() {
   if (!application_) {
-    throw platform::RuntimeError(kTerminatedError, u"AddIn.Word", Text(kTerminatedErrorText));
+    raise(kWordTerminated);
   }
   return application_;
 }
@@ -76,7 +76,7 @@ void AddIn::Startup(const platform::com::Ptr<platform::com::Unknown>& applicatio
   });
   if (!installed) {
     Shutdown();
-    throw platform::RuntimeError(kStartupError, u"AddIn.Startup", Text(kStartupErrorText));
+    raise(kStartupFailed);
   }
 }
 

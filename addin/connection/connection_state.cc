@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "addin/connection/addin_object.h"
-#include "platform/commandbars/host_errors.h"
+#include "addin/core/addin_errors.h"
 
 namespace addin {
 
@@ -13,7 +13,7 @@ bool DeskargaMezuaErakutsita = false;
 platform::com::Ptr<AddIn> AddInObjektua;
 
 platform::word::Application& word_application() {
-  if (!WordAplikazioa) platform::host::raise(platform::host::kObjectMissing, u"Object variable not set");
+  if (!WordAplikazioa) raise(kObjectNotSet);
   return *WordAplikazioa;
 }
 

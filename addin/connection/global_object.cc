@@ -1,7 +1,7 @@
 // The application object Global.
 #include "addin/connection/global_object.h"
 
-#include "addin/connection/addin_errors.h"
+#include "addin/core/addin_errors.h"
 #include "addin/connection/addin_object.h"
 #include "addin/connection/connection_state.h"
 #include "addin/connection/dispatch_members.h"
@@ -18,8 +18,7 @@ constexpr platform::com::DispatchMember<Global> kMembers[] = {
 
 platform::com::Ptr<AddInInterface> Global::AddIn() {
   if (!AddInObjektua) {
-    throw platform::RuntimeError(kTerminatedError, u"Global.AddIn",
-                                 platform::Text(kTerminatedErrorText));
+    raise(kGlobalTerminated);
   }
   return AddInObjektua;
 }
