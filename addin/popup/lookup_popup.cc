@@ -61,9 +61,7 @@ bool add_lemma_submenus(CommandBarPopup& target, const platform::Dictionary& lem
     const Text lemma_labels = lemma_categories.Item(lemma);
     Text entry_text;
     steps.run([&] { entry_text = road.entry_text(lemma); });
-    for (Sense& sense : read_senses(entry_text)) {
-      EuskalkiMarkakZuzendu(sense.label);
-      if (!sense_applies(sense.label, lemma_labels)) continue;
+    for (const Sense& sense : applying_senses(entry_text, lemma_labels, kPopupLabelReading)) {
       applied = true;
       const Text tag = sense.label + u"/" + lemma;
       std::shared_ptr<CommandBarControl> submenu;
