@@ -69,10 +69,11 @@ class Control {
   int32_t TabIndex() const { return tab_index_; }
   void SetTabIndex(int32_t index);
 
-  // Returns whether the control, its containers and its form are visible, and its tab (when
-  // it stands on one) is the selected tab.
+  // Returns whether the control and its containers are visible, and its tab (when it stands on
+  // one) is the selected tab; the form's own visibility does not count.
   bool is_shown() const;
-  // Returns whether the control is shown and enabled, and so are its containers.
+  // Returns whether the control is shown and enabled, so are its containers, and its form is
+  // loaded and visible: whether the user can reach it.
   bool is_usable() const;
   // Returns whether this kind of control can hold the focus (text boxes, buttons, lists, ...).
   virtual bool takes_focus() const { return false; }
@@ -108,6 +109,9 @@ class Control {
 
  private:
   friend class Form;
+
+  // Whether the control is shown and enabled with all its containers, whatever its form.
+  bool reachable() const;
 
   ControlKind kind_;
   Form& form_;

@@ -99,6 +99,7 @@ class Desktop {
 
   WindowHandle new_handle() { return ++last_handle_; }
   void form_loaded(Form& form);
+  void form_unloading(Form& form);
   void form_unloaded(Form& form);
   void add_handle(WindowHandle handle, Control* control) { handles_[handle] = control; }
   void remove_handle(WindowHandle handle) { handles_.erase(handle); }

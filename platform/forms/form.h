@@ -161,6 +161,7 @@ class Form {
  private:
   friend class Control;
   friend class CommandButton;
+  friend class TabStrip;
   friend class User;
 
   Control& adopt(std::unique_ptr<Control> control, const Place& place, Container container);
@@ -170,8 +171,11 @@ class Form {
   void raise_resize();
   // Moves the focus to `control` (nullptr: nowhere), raising LostFocus and GotFocus.
   void move_focus(Control* control);
-  // Called when `control` can no longer hold the focus: the focus goes on in tab order.
-  void focus_lost_by(Control& control);
+  // Takes the focus from a control that can no longer hold it (hidden, disabled, its tab left):
+  // LostFocus, and the focus is nowhere until the user or the program moves it.
+  void check_focus();
+  // Gives the focus to the first usable control in tab order that can hold it.
+  void focus_first();
   void set_default_button(CommandButton* button, bool is_default);
   void set_cancel_button(CommandButton* button, bool is_cancel);
 

@@ -85,7 +85,10 @@ class RichTextBox : public Control {
   // Returns the span a double-click at `position` selects: the word there with its trailing
   // spaces.
   std::pair<int32_t, int32_t> word_at(int32_t position) const;
+  // The format that text put into the selection takes.
   CharFormat insertion_format() const;
+  // The format of the character before `position` (the first one at 0).
+  CharFormat insertion_format_at(int32_t position) const;
 
   platform::Text text_;
   std::vector<CharFormat> formats_;
