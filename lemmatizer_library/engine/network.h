@@ -48,8 +48,9 @@ enum ArcStorage : std::uint8_t { kStateCells, kArcBlock, kTransitionTable };
 
 struct STATE {
   std::uint16_t flags;
-  ARC* arcs;    // first arc, in the order added
-  STATE* next;  // next state of the network's list
+  ARC* arcs;      // first arc, in the order added
+  STATE* next;    // next state of the network's list
+  ARC* last_arc;  // the arc add_arc appended last, or null: where it seeks the list's end
 };
 
 struct ARC {
@@ -114,6 +115,8 @@ void set_arc_block(NETWORK* network, std::uint8_t* block, std::int32_t length,
 // Appends `arc` to the arcs of `state`, raising the network's arity to the label's and
 // clearing the deterministic bits (state; network with minimized) that an EPSILON label or a
 // repeated label disproves; an EPSILON label also clears the network's epsilon_free bit.
+// Takes constant time, however many arcs the state has (state_labels.h), when the state's
+// arcs were all added by add_arc or make_state. Out of memory is fatal ("add_arc").
 void add_arc(ARC* arc, STATE* state, NETWORK* network);
 
 // The network's sigma, made on first use: from `labels` (converted to a label list) when the

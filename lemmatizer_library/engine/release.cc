@@ -3,6 +3,7 @@
 
 #include "lemmatizer_library/engine/memory.h"
 #include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/state_labels.h"
 #include "lemmatizer_library/engine/transition_table.h"
 
 namespace fst {
@@ -66,6 +67,7 @@ void release_loaded_file(NETWORK* first, NV* others) {
     }
   }
   free_nv(others);
+  forget_all_state_labels();
   reset_heap(engine_heaps().states);
   reset_heap(engine_heaps().arcs);
   reset_heap(engine_heaps().arc_vectors);
