@@ -28,6 +28,7 @@ NETWORK* make_empty_network() {
 STATE* ALLOC_STATE() {
   auto* state = static_cast<STATE*>(cell_alloc(engine_heaps().states));
   state->flags = 0;
+  state->table_index = 0;
   state->arcs = nullptr;
   state->next = nullptr;
   state->last_arc = nullptr;

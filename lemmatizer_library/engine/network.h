@@ -16,6 +16,7 @@
 namespace fst {
 
 struct ARC;
+struct ARC_TABLE;
 struct NTT_TABLE;
 
 // Flag bits of NETWORK::flags (bit 0 the lowest). The file stores them in another order.
@@ -48,6 +49,7 @@ enum ArcStorage : std::uint8_t { kStateCells, kArcBlock, kTransitionTable };
 
 struct STATE {
   std::uint16_t flags;
+  std::uint32_t table_index;  // scratch of the arc table's making (lookup/arc_table_builder.h)
   ARC* arcs;      // first arc, in the order added
   STATE* next;    // next state of the network's list
   ARC* last_arc;  // the arc add_arc appended last, or null: where it seeks the list's end
@@ -85,6 +87,7 @@ struct NETWORK {
   std::int32_t arc_count;
   std::int32_t block_length;  // compacted: bytes of the arc block
   ArcStorage arc_storage;
+  ARC_TABLE* arc_table;  // the arcs as the lookup walks them (arc_table.h), or null until made
 };
 
 // A new network: all flags 0, arity 1, everything else none or 0 ("MAKE_NETWORK").
@@ -128,8 +131,8 @@ ALPHABET* SIGMA(NETWORK* network);
 // network keeps no states and no start state.
 void free_states_and_arcs(NETWORK* network);
 
-// Gives back the network cell with its alphabets, properties, parse tries and range maps.
-// States, arcs, the arc block, `arc_labels` and a transition table are not touched.
+// Gives back the network cell with its alphabets, properties, parse tries, range maps and arc
+// table. States, arcs, the arc block, `arc_labels` and a transition table are not touched.
 void free_net_cell(NETWORK* network);
 
 // Gives back a whole network by its arc storage: its transition table, or its arc block and

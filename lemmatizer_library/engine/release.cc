@@ -1,6 +1,7 @@
 // Giving back networks: one cell, one whole network, and all networks of a loaded file.
 #include "lemmatizer_library/engine/release.h"
 
+#include "lemmatizer_library/engine/arc_table.h"
 #include "lemmatizer_library/engine/memory.h"
 #include "lemmatizer_library/engine/startup.h"
 #include "lemmatizer_library/engine/state_labels.h"
@@ -34,6 +35,7 @@ void free_net_cell(NETWORK* network) {
   free_trie(network->lower_trie);
   free_range_map(network->lower_range_map, network->range_map_length);
   free_range_map(network->upper_range_map, network->range_map_length);
+  free_arc_table(network->arc_table);
   free_cell(network, engine_heaps().networks);
 }
 

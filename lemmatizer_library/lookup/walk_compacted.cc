@@ -89,6 +89,7 @@ bool WALK_COMPACTED(LabelId* input, std::uint32_t state_position, LabelId* path_
     return expand_star(input, state_position, path_end, final);
   }
   while (readable) {
+    if (!visit_arcs(1)) return false;
     ArcLabelField field;
     std::uint32_t destination;
     if (!block.read_label_field(&position, &field) ||

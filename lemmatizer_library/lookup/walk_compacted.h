@@ -30,7 +30,8 @@ void WALK_COMPACTED_NET(LabelId* input);
 // WALK_STANDARD does for standard networks, except that in star mode every EPSILON arc is
 // taken and a matching arc is followed in star mode before it is followed past the symbol.
 // A position or an arc that lies outside the block ends the reading of that state, as does a
-// label index beyond `arc_labels`. Returns false when the path limit stopped the lookup.
+// label index beyond `arc_labels`. Every arc read counts against the lookup's budget of arc
+// visits. Returns false when the path limit or the budget stopped the lookup.
 bool WALK_COMPACTED(LabelId* input, std::uint32_t state_position, LabelId* path_end,
                     bool star_mode, bool final);
 
