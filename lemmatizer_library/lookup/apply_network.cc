@@ -4,7 +4,7 @@
 #include "lemmatizer_library/lookup/arc_table_builder.h"
 #include "lemmatizer_library/lookup/side_tables.h"
 #include "lemmatizer_library/lookup/walk_compacted.h"
-#include "lemmatizer_library/lookup/walk_standard.h"
+#include "lemmatizer_library/lookup/walk_table.h"
 
 namespace fst {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "lemmatizer_library/engine/diagnostics.h"
 #include "lemmatizer_library/engine/memory.h"
+#include "lemmatizer_library/lookup/arc_block.h"
 
 namespace fst {
 namespace {
@@ -95,16 +96,130 @@ void lay_out(const NETWORK* network, ARC_TABLE& table) {
   table.start_final = (network->start.state->flags & kStateFinal) != 0;
 }
 
-}  // namespace
+// The reading of a compacted block into a table. A state is known by its position, clamped
+// to the block's length (which stands for every position outside the block), so that an
+// arc's destination field holds that key until every state has its head slot.
+class BlockLayout {
+ public:
+  BlockLayout(const NETWORK* network, int block_type, ARC_TABLE& table)
+      : block_(network->states.block, static_cast<std::uint32_t>(network->block_length),
+               block_type),
+        length_(static_cast<std::uint32_t>(network->block_length)),
+        names_matter_((network->flags & kNetNamesMatter) != 0),
+        table_(table) {
+    const ALPHABET* labels = network->arc_labels;
+    arc_labels_ = labels != nullptr ? labels->items : nullptr;
+    arc_label_count_ = labels != nullptr && labels->len > 0 ? labels->len : 0;
+    head_of_.assign(length_ + std::size_t{1}, kUnseen);
+  }
 
-ARC_TABLE* MAKE_ARC_TABLE(const NETWORK* network) {
+  // Lays out every state reachable from `start`, depth first; false when the slots exceed
+  // their bound.
+  bool lay_out(std::uint32_t start) {
+    const std::uint64_t bound = std::min<std::uint64_t>(2 * std::uint64_t{length_} + 2,
+                                                        kTableArcFinal - 1);
+    EngineVector<std::uint32_t> to_visit{key_of(start)};
+    EngineVector<std::uint32_t> destinations;
+    while (!to_visit.empty()) {
+      const std::uint32_t key = to_visit.back();
+      to_visit.pop_back();
+      if (head_of_[key] != kUnseen) continue;
+      head_of_[key] = static_cast<std::uint32_t>(table_.slots.size());
+      destinations.clear();
+      read_state(key, &destinations);
+      if (table_.slots.size() > bound) return false;
+      for (auto d = destinations.rbegin(); d != destinations.rend(); ++d) {
+        if (head_of_[*d] == kUnseen) to_visit.push_back(*d);
+      }
+    }
+    // Every key named by an arc now has its state's head.
+    for (std::uint32_t head : heads_) {
+      const std::uint32_t last = head + table_.slots[head].head.arc_count;
+      for (std::uint32_t slot = head + 1; slot <= last; ++slot) {
+        std::uint32_t& destination = table_.slots[slot].arc.destination;
+        destination = head_of_[destination & ~kTableArcFinal] | (destination & kTableArcFinal);
+      }
+    }
+    return true;
+  }
+
+ private:
+  static constexpr std::uint32_t kUnseen = UINT32_MAX;
+
+  std::uint32_t key_of(std::uint32_t position) const { return std::min(position, length_); }
+
+  // Appends the head and the arcs of the state at `key`, and the keys of their destinations.
+  void read_state(std::uint32_t key, EngineVector<std::uint32_t>* destinations) {
+    const std::size_t head = table_.slots.size();
+    table_.slots.push_back({});
+    std::uint32_t position = key;
+    bool readable = key < length_ && (!names_matter_ || block_.skip_number(&position));
+    while (readable) {
+      ArcLabelField field;
+      std::uint32_t destination;
+      if (!block_.read_label_field(&position, &field) || field.label_index >= arc_label_count_ ||
+          !block_.read_destination(&position, &destination)) {
+        break;
+      }
+      const LabelId label = arc_labels_[field.label_index];
+      const std::uint32_t to = key_of(destination);
+      destinations->push_back(to);
+      TableSlot slot;
+      slot.arc = {LABEL_LOWER_ID(label), label, to | (field.destination_final ? kTableArcFinal : 0)};
+      table_.slots.push_back(slot);
+      readable = !field.last_arc;
+    }
+    const auto count = static_cast<std::uint32_t>(table_.slots.size() - head - 1);
+    table_.slots[head].head = {count, kNotIndexed};
+    if (count >= kIndexedArcs) {
+      table_.slots[head].head.index =
+          index_by_lower(table_, static_cast<std::uint32_t>(head) + 1, count);
+    }
+    heads_.push_back(static_cast<std::uint32_t>(head));
+  }
+
+  ByteCodedBlock block_;
+  std::uint32_t length_;
+  bool names_matter_;
+  ARC_TABLE& table_;
+  const LabelId* arc_labels_ = nullptr;
+  std::uint32_t arc_label_count_ = 0;
+  EngineVector<std::uint32_t> head_of_;
+  EngineVector<std::uint32_t> heads_;
+};
+
+template <typename LayOut>
+ARC_TABLE* make_table(LayOut lay_out) {
   try {
     std::unique_ptr<ARC_TABLE> table(new ARC_TABLE);
-    lay_out(network, *table);
+    if (!lay_out(*table)) return nullptr;
     return table.release();
   } catch (const std::bad_alloc&) {
     report_out_of_memory("MAKE_ARC_TABLE");
   }
+}
+
+}  // namespace
+
+ARC_TABLE* MAKE_ARC_TABLE(const NETWORK* network) {
+  return make_table([network](ARC_TABLE& table) {
+    lay_out(network, table);
+    return true;
+  });
+}
+
+ARC_TABLE* MAKE_COMPACTED_ARC_TABLE(const NETWORK* network, int block_type) {
+  return make_table([network, block_type](ARC_TABLE& table) {
+    BlockLayout layout(network, block_type, table);
+    const auto start = static_cast<std::uint32_t>(std::min<std::uintptr_t>(
+        reinterpret_cast<std::uintptr_t>(network->start.position) -
+            reinterpret_cast<std::uintptr_t>(network->states.block),
+        static_cast<std::uintptr_t>(network->block_length)));
+    if (!layout.lay_out(start)) return false;
+    table.start = 0;
+    table.start_final = (network->flags & kNetStartFinal) != 0;
+    return true;
+  });
 }
 
 }  // namespace fst

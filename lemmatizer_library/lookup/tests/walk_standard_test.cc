@@ -1,6 +1,6 @@
 // Tests of the lookup on standard networks: order and multiplicity of results, EPSILON arcs,
 // OTHER, the wildcard with its blocking marks, the star, and the path limit.
-#include "lemmatizer_library/lookup/walk_standard.h"
+#include "lemmatizer_library/lookup/walk_table.h"
 
 #include <gtest/gtest.h>
 
