@@ -49,10 +49,10 @@ enum ArcStorage : std::uint8_t { kStateCells, kArcBlock, kTransitionTable };
 
 struct STATE {
   std::uint16_t flags;
-  std::uint32_t table_index;  // scratch of the arc table's making (lookup/arc_table_builder.h)
-  ARC* arcs;      // first arc, in the order added
-  STATE* next;    // next state of the network's list
-  ARC* last_arc;  // the arc add_arc appended last, or null: where it seeks the list's end
+  std::uint32_t table_index;  // scratch of the making of an arc table (arc_table.h)
+  ARC* arcs;                  // first arc, in the order added
+  STATE* next;                // next state of the network's list
+  ARC* last_arc;              // the arc add_arc appended last, or null: it seeks the end there
 };
 
 struct ARC {
