@@ -230,10 +230,11 @@ TEST_F(WalkStandardTest, NoMemoryForTheArcTableFailsTheFirstLookupOnly) {
   NetSpec described;
   described.add_path({symbol("a")});
   const LOOKUP_RECORD* record = load(make_standard(described));
+  LabelId* input = PARSE_LOWER_WORD(record, "a");  // the parse record is made beforehand
   DiagnosticsCapture capture;
   {
     AllocationFailure no_memory(0);
-    EXPECT_THROW(lookup(record, "a"), FatalError);
+    EXPECT_THROW(APPLY_LOWER_INPUT(input, record->net, [](const LabelId*) {}), FatalError);
   }
   EXPECT_EQ(capture.errors(), "** ERROR: Out of memory in 'MAKE_ARC_TABLE' (0) **\n");
   EXPECT_EQ(lookup(record, "a"), Texts{"a"});
