@@ -3,9 +3,19 @@
 
 #include "addin/core/category_tables.h"
 #include "addin/core/itzdic03klind.h"
+#include "platform/commandbars/host_errors.h"
 #include "platform/dynload/late_binding.h"
 
 namespace addin {
+
+std::shared_ptr<platform::word::Application> WordAplikazioa;
+
+platform::word::Application& word_application() {
+  if (!WordAplikazioa) {
+    platform::host::raise(platform::host::kObjectMissing, u"Object variable not set");
+  }
+  return *WordAplikazioa;
+}
 
 int32_t UnekoHizkuntza = 0;
 // The folder of the library file that holds this code: the add-in library's.
