@@ -36,6 +36,13 @@ void report_fatal(const std::string& message) {
   std::fprintf(stderr, "word_host: %s\n", message.c_str());
 }
 
+// The desktop of every window of the process. It outlives the run: the add-in keeps its
+// windows until the process ends.
+platform::forms::Desktop& process_desktop() {
+  static platform::forms::Desktop desktop;
+  return desktop;
+}
+
 }  // namespace
 
 Session::Session(RunSettings settings)
@@ -43,6 +50,8 @@ Session::Session(RunSettings settings)
       word_(platform::word::Application::Create()),
       addins_(std::make_shared<AddinHost>(word_, registry::RegistryStore(), stdout)) {
   word_->SetMacroTarget(addins_);
+  platform::forms::set_current_desktop(&process_desktop());
+  word_->SetDesktop(&process_desktop());
   // Status-bar texts print as they are shown, so they keep their place among message boxes.
   word_->SetStatusBarListener([](const std::u16string& text) {
     std::printf("status \"%s\"\n", platform::to_utf8(text).c_str());
@@ -53,6 +62,8 @@ Session::Session(RunSettings settings)
     report_fatal(platform::to_utf8(problem));
   });
 }
+
+platform::forms::Desktop& Session::desktop() const { return process_desktop(); }
 
 std::string Session::registry_path() const {
   try {

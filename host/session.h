@@ -10,6 +10,7 @@
 #include "host/addin_host.h"
 #include "host/document_file.h"
 #include "host/script.h"
+#include "platform/forms/desktop.h"
 #include "platform/registry/registry_store.h"
 #include "platform/word/application.h"
 
@@ -28,6 +29,8 @@ class Session {
   const RunSettings& settings() const { return settings_; }
   platform::word::Application& word() const { return *word_; }
   AddinHost& addins() const { return *addins_; }
+  // The desktop of the add-ins' windows.
+  platform::forms::Desktop& desktop() const;
 
   // Returns the registry file's path. Throws HostError when none is set.
   std::string registry_path() const;

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "host/console_text.h"
+#include "platform/text/text.h"
 
 namespace host {
 namespace {
@@ -59,6 +60,9 @@ CheckedStep check_step(const ScriptStep& step) {
         throw ScriptError(name + ": " + std::string(arg.name) + " is not a whole number: " +
                           printable(word));
       }
+    } else if (arg.kind == ArgKind::kLetter && platform::from_utf8(word).size() != 1) {
+      throw ScriptError(name + ": " + std::string(arg.name) + " is one character, not " +
+                        printable(word));
     } else if (arg.kind == ArgKind::kChoice && !is_choice(arg.choices, word)) {
       throw ScriptError(name + ": " + printable(word) + " is not one of " +
                         std::string(arg.choices));
@@ -73,6 +77,7 @@ const std::vector<StepSpec>& step_table() {
   static const std::vector<StepSpec> table = [] {
     std::vector<StepSpec> rows = addin_steps();
     for (StepSpec& row : document_steps()) rows.push_back(std::move(row));
+    for (StepSpec& row : window_steps()) rows.push_back(std::move(row));
     return rows;
   }();
   return table;

@@ -1,6 +1,6 @@
 // The steps of the word processor's script, as one table: each step's name, its arguments
 // (checked once, for the whole script, before any step runs) and its handler. The rows come
-// from the files that own the steps (document_steps.cc, addin_steps.cc).
+// from the files that own the steps (document_steps.cc, addin_steps.cc, window_steps.cc).
 #ifndef ZZ_HOST_STEPS_H_
 #define ZZ_HOST_STEPS_H_
 
@@ -19,6 +19,7 @@ enum class ArgKind {
   kText,    // any word
   kNumber,  // a whole number that fits 32 bits
   kChoice,  // one of the words of `choices`, separated by "|"
+  kLetter,  // one character
 };
 
 struct ArgSpec {
@@ -60,10 +61,11 @@ struct CheckedStep {
   size_t line;         // as in ScriptStep
 };
 
-// The rows of the steps on documents and the selection, and of the steps on the add-ins and
-// the word processor's life.
+// The rows of the steps on documents and the selection, of the steps on the add-ins and the
+// word processor's life, and of the steps on the add-ins' windows.
 std::vector<StepSpec> document_steps();
 std::vector<StepSpec> addin_steps();
+std::vector<StepSpec> window_steps();
 
 // Returns every step, in the order of the help.
 const std::vector<StepSpec>& step_table();
