@@ -49,17 +49,17 @@ void register_library(Session& session, const StepArgs& args) {
   check_registry_folder(registry_file);
   session.read_registry();  // a damaged registry file is named before the library is loaded
   try {
-    com::register_library(platform::from_utf8(library), session.settings().registry_file);
-  } catch (const registry::RegistryError& error) {
+    platform::com::register_library(platform::from_utf8(library), session.settings().registry_file);
+  } catch (const platform::registry::RegistryError& error) {
     throw HostError("cannot register " + library + ": " + error.what(), kDataStatus);
   }
 }
 
 void connect_registered(Session& session, const StepArgs&) {
-  registry::RegistryStore store = session.read_registry();
+  platform::registry::RegistryStore store = session.read_registry();
   const std::vector<Text> startup = startup_addins(store);
   session.addins().SetStore(std::move(store));
-  for (const Text& prog_id : startup) session.addins().Connect(prog_id, com::ConnectMode::kStartup);
+  for (const Text& prog_id : startup) session.addins().Connect(prog_id, platform::com::ConnectMode::kStartup);
 }
 
 void startup_complete(Session& session, const StepArgs&) { session.addins().StartupComplete(); }
@@ -108,7 +108,7 @@ void global_addin(Session& session, const StepArgs&) {
 
 void connect(Session& session, const StepArgs& args) {
   session.addins().SetStore(session.read_registry());
-  session.addins().Connect(platform::from_utf8(args.text(0)), com::ConnectMode::kAfterStartup);
+  session.addins().Connect(platform::from_utf8(args.text(0)), platform::com::ConnectMode::kAfterStartup);
 }
 
 void remove(Session& session, const StepArgs& args) {

@@ -48,7 +48,7 @@ platform::forms::Desktop& process_desktop() {
 Session::Session(RunSettings settings)
     : settings_(std::move(settings)),
       word_(platform::word::Application::Create()),
-      addins_(std::make_shared<AddinHost>(word_, registry::RegistryStore(), stdout)) {
+      addins_(std::make_shared<AddinHost>(word_, platform::registry::RegistryStore(), stdout)) {
   word_->SetMacroTarget(addins_);
   platform::forms::set_current_desktop(&process_desktop());
   word_->SetDesktop(&process_desktop());
@@ -67,16 +67,16 @@ platform::forms::Desktop& Session::desktop() const { return process_desktop(); }
 
 std::string Session::registry_path() const {
   try {
-    return settings_.registry_file.empty() ? registry::registry_file_path() : settings_.registry_file;
-  } catch (const registry::RegistryError& error) {
+    return settings_.registry_file.empty() ? platform::registry::registry_file_path() : settings_.registry_file;
+  } catch (const platform::registry::RegistryError& error) {
     throw HostError(error.what(), kUsageStatus);
   }
 }
 
-registry::RegistryStore Session::read_registry() const {
+platform::registry::RegistryStore Session::read_registry() const {
   try {
-    return registry::load_registry_file(registry_path());
-  } catch (const registry::RegistryError& error) {
+    return platform::registry::load_registry_file(registry_path());
+  } catch (const platform::registry::RegistryError& error) {
     throw HostError(error.what(), kDataStatus);
   }
 }

@@ -36,7 +36,7 @@ class Session {
   std::string registry_path() const;
   // Returns what the registry file holds. Throws HostError (a data error) with the cause when
   // it cannot be read or is damaged.
-  registry::RegistryStore read_registry() const;
+  platform::registry::RegistryStore read_registry() const;
 
  private:
   RunSettings settings_;

@@ -6,6 +6,6 @@
 namespace addin {
 
 bool DeskargaMezuaErakutsita = false;
-com::Ptr<AddIn> AddInObjektua;
+platform::com::Ptr<AddIn> AddInObjektua;
 
 }  // namespace addin

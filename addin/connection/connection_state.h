@@ -13,7 +13,7 @@ class AddIn;
 // Whether the unloaded-add-in message has been shown in this connection.
 extern bool DeskargaMezuaErakutsita;
 // The one template-facing AddIn object, or nothing.
-extern com::Ptr<AddIn> AddInObjektua;
+extern platform::com::Ptr<AddIn> AddInObjektua;
 
 }  // namespace addin
 

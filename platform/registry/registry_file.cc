@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace registry {
+namespace platform::registry {
 namespace {
 
 std::string& registry_file_setting() {
@@ -80,4 +80,4 @@ std::string registry_file_path() {
                       " to the registry file's path");
 }
 
-}  // namespace registry
+}  // namespace platform::registry
