@@ -104,6 +104,9 @@ int run_script(const std::vector<ScriptStep>& steps, const RunSettings& settings
                         : "";
       report_fatal(where + error.what());
       return error.status();
+    } catch (const std::exception& error) {
+      // No step may end the word processor: any other failure is shown and the run goes on.
+      std::printf("failure: %s\n", error.what());
     }
     std::fflush(stdout);
   }
