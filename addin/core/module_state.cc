@@ -3,7 +3,7 @@
 
 #include "addin/core/category_tables.h"
 #include "addin/core/itzdic03klind.h"
-#include "platform/commandbars/host_errors.h"
+#include "addin/core/addin_errors.h"
 #include "platform/dynload/late_binding.h"
 
 namespace addin {
@@ -11,9 +11,7 @@ namespace addin {
 std::shared_ptr<platform::word::Application> WordAplikazioa;
 
 platform::word::Application& word_application() {
-  if (!WordAplikazioa) {
-    platform::host::raise(platform::host::kObjectMissing, u"Object variable not set");
-  }
+  if (!WordAplikazioa) raise(kObjectNotSet);
   return *WordAplikazioa;
 }
 

@@ -42,7 +42,9 @@ frmBuruz& about_window() {
   return *window;
 }
 
-void HiztegiLeihoaErakutsi() {
+void HiztegiLeihoaErakutsi() { HiztegiLeihoaErakutsi(dictionary_window()); }
+
+void HiztegiLeihoaErakutsi(frmInformazioGehiago& window) {
   UnekoKarpeta = kSentenceTab;
   if (!HiztegiIndizea().Kargatuak()) {
     show_box(u"Trobisk hiztegia ez dago kargatua!");
@@ -51,16 +53,12 @@ void HiztegiLeihoaErakutsi() {
   platform::ResumeNext trap;
   trap.run([] { UnekoHizkuntza = word_application().Selection()->LanguageID(); });
   if (trap.number() == platform::host::kObjectMissing) UnekoHizkuntza = kBasqueLanguageId;
-  trap.run([] {
-    const auto first_word = word_application().ActiveWindow()->Selection()->Words()->Item(1);
-    dictionary_window().hitza = first_word;
-  });
+  trap.run([&] { window.hitza = word_application().ActiveWindow()->Selection()->Words()->Item(1); });
   if (trap.number() == platform::host::kNoDocument ||
       trap.number() == platform::host::kObjectMissing) {
     show_box(u"Ireki ezazu dokumentu bat bertako esaldia aztertzeko.");
     return;
   }
-  frmInformazioGehiago& window = dictionary_window();
   window.allow_reload();
   trap.run([&] {
     int16_t language = InterfazekoHizkuntza;

@@ -23,6 +23,8 @@ frmBuruz& about_window();
 // be read), the interface language is applied, and the window is shown modeless, or restored
 // when it is minimized (its repaint then loads the sentence). Other errors are passed over.
 void HiztegiLeihoaErakutsi();
+// The same on `window` in place of the one dictionary window.
+void HiztegiLeihoaErakutsi(frmInformazioGehiago& window);
 
 // Unloads the dictionary window and the About window, those that are loaded; a window never
 // made is not made for this.
