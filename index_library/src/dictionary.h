@@ -1,7 +1,7 @@
 // The open dictionary of both lookup directions: its four files, the records of each index
 // file up to its highest record number, read into memory at opening, and the lookup of a
-// headword, which bisects in memory and reads the entry record with one positioned read. The library's exports keep one of these;
-// tests, the benchmark and the fuzz target make their own.
+// headword, which bisects in memory and reads the entry record with one positioned read. The
+// library's exports keep one of these; tests, the benchmark and the fuzz target make their own.
 #ifndef ZZ_INDEX_LIBRARY_DICTIONARY_H_
 #define ZZ_INDEX_LIBRARY_DICTIONARY_H_
 
@@ -24,7 +24,7 @@ struct DirectionStreams {
   // Read in text mode (see text_mode_reader.h) by positioned reads of its file descriptor, so
   // it must be a stream over a file; one without a descriptor reads no entry record.
   std::FILE* data = nullptr;
-  std::FILE* index = nullptr;  // read in binary, whole, when the dictionary opens
+  std::FILE* index = nullptr;  // read in binary into memory when the dictionary opens
   int32_t highest_record = 0;  // the last record number that the bisection may visit
 };
 

@@ -228,14 +228,16 @@ TEST(DictionaryRecords, DataFileIsReadInTextMode) {
   // and as text mode delivers them: a CR LF pair is one LF, even when the range ends with its
   // CR; 0x1A and the end of the file end the stream.
   DictionaryFiles files;
-  files.data = "\r\n\r\nab\r\ncd\x1A" "ef\r";
+  files.data =
+      "\r\n\r\nab\r\ncd\x1A"
+      "ef\r";
   const struct {
     int32_t start, end;
     std::optional<std::string> delivered;  // nothing: the word is absent
   } cases[] = {
-      {0, 2, "\n\n"},  {1, 3, "\n\n"},   {4, 7, "ab\n"},       {6, 8, "\nc"},
-      {7, 10, "\ncd"},  {8, 10, "cd"},    {8, 11, std::nullopt}, {11, 14, "ef\r"},
-      {13, 14, "\r"},   {12, 15, std::nullopt},
+      {0, 2, "\n\n"},  {1, 3, "\n\n"},         {4, 7, "ab\n"},        {6, 8, "\nc"},
+      {7, 10, "\ncd"}, {8, 10, "cd"},          {8, 11, std::nullopt}, {11, 14, "ef\r"},
+      {13, 14, "\r"},  {12, 15, std::nullopt},
   };
   std::vector<std::string> headwords;
   for (std::size_t i = 0; i < std::size(cases); ++i) {

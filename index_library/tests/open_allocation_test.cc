@@ -71,7 +71,8 @@ std::size_t open_file_count() {
 TEST(DictionaryOpenAllocation, FailedAllocationLeavesNoFileOpen) {
   itzdic03_testing::TemporaryFolder folder;  // its paths are too long to be stored inline
   // Record 1 is read into memory too, so its allocation is among those that fail.
-  const DirectionFiles files = write_dictionary(folder, "dictionary", {{"ama", "x"}, {"katu", "y"}});
+  const DirectionFiles files =
+      write_dictionary(folder, "dictionary", {{"ama", "x"}, {"katu", "y"}});
   const std::size_t open_before = open_file_count();
   bool opened = false;
   for (int failing = 0; !opened; ++failing) {
