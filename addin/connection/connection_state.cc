@@ -4,16 +4,16 @@
 #include <cstdlib>
 
 #include "addin/connection/addin_object.h"
-#include "platform/commandbars/host_errors.h"
+#include "addin/core/addin_errors.h"
 
 namespace addin {
 
 std::shared_ptr<platform::word::Application> WordAplikazioa;
 bool DeskargaMezuaErakutsita = false;
-com::Ptr<AddIn> AddInObjektua;
+platform::com::Ptr<AddIn> AddInObjektua;
 
 platform::word::Application& word_application() {
-  if (!WordAplikazioa) platform::host::raise(platform::host::kObjectMissing, u"Object variable not set");
+  if (!WordAplikazioa) raise(kObjectNotSet);
   return *WordAplikazioa;
 }
 

@@ -18,7 +18,7 @@ extern std::shared_ptr<platform::word::Application> WordAplikazioa;
 // Whether the unloaded-add-in message has been shown in this connection.
 extern bool DeskargaMezuaErakutsita;
 // The one template-facing AddIn object, or nothing.
-extern com::Ptr<AddIn> AddInObjektua;
+extern platform::com::Ptr<AddIn> AddInObjektua;
 
 // Returns WordAplikazioa; raises 91 (no object) before the first connection.
 platform::word::Application& word_application();
