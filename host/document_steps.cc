@@ -1,5 +1,7 @@
 // The steps on documents and the selection.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "host/console_text.h"
 #include "host/document_file.h"
@@ -79,6 +81,45 @@ void version(Session& session, const StepArgs& args) {
 
 void close(Session& session, const StepArgs&) { session.word().ActiveDocument()->Close(); }
 
+// Returns `text` in double quotes, with "\" before each " and \, and every control character
+// (the paragraph mark \r among them) as an escape.
+std::string quoted(const Text& text) {
+  std::string escaped;
+  for (char c : platform::to_utf8(text)) {
+    if (c == '"' || c == '\\') escaped += '\\';
+    escaped += c;
+  }
+  return '"' + printable(escaped) + '"';
+}
+
+// Prints the active document one paragraph a line, each run of characters of one language as
+// its id in brackets and its quoted text: [1069]"Etxea " [1034]"casa\r".
+void print_document(Session& session, const StepArgs&) {
+  auto document = session.word().Documents()->Active();
+  if (!document) {
+    std::printf("no document\n");
+    return;
+  }
+  const Text text = document->Content()->Text();
+  std::vector<int32_t> languages(text.size());
+  for (size_t at = 0; at < text.size(); ++at) {
+    languages[at] =
+        document->Range(static_cast<int32_t>(at), static_cast<int32_t>(at) + 1)->LanguageID();
+  }
+  std::string line;
+  for (size_t start = 0, at = 0; at < text.size(); ++at) {
+    const bool paragraph_end = text[at] == u'\r' || at + 1 == text.size();
+    if (!paragraph_end && languages[at + 1] == languages[at]) continue;
+    if (!line.empty()) line += ' ';
+    line += "[" + std::to_string(languages[at]) + "]" + quoted(text.substr(start, at + 1 - start));
+    start = at + 1;
+    if (paragraph_end) {
+      std::printf("%s\n", line.c_str());
+      line.clear();
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<StepSpec> document_steps() {
@@ -98,6 +139,9 @@ std::vector<StepSpec> document_steps() {
       {"email", {}, email, "make the active document an e-mail message"},
       {"version", {{"TEXT"}}, version, "set the word processor's version text"},
       {"close", {}, close, "close the active document"},
+      {"document", {}, print_document,
+       "print the active document one paragraph a line, each run of one language as [ID] and "
+       "its text in quotes"},
   };
 }
 

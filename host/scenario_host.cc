@@ -79,4 +79,16 @@ size_t count_of(const std::string& output, const std::string& text) {
   return count;
 }
 
+std::optional<std::string> missing_in_order(const std::string& output,
+                                            const std::vector<std::string>& in_order) {
+  const std::vector<std::string> lines = lines_of(output);
+  size_t next = 0;
+  for (const std::string& expected : in_order) {
+    while (next < lines.size() && lines[next].find(expected) != 0) ++next;
+    if (next == lines.size()) return expected;
+    ++next;
+  }
+  return std::nullopt;
+}
+
 }  // namespace host

@@ -4,6 +4,7 @@
 #define ZZ_HOST_SCENARIO_HOST_H_
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ std::vector<std::string> lines_of(const std::string& output);
 
 // Returns how often `text` occurs in `output`.
 size_t count_of(const std::string& output, const std::string& text);
+
+// Returns the first of `in_order` that no line of `output` begins with after the lines that
+// the ones before it matched, or nothing when each is found in this order.
+std::optional<std::string> missing_in_order(const std::string& output,
+                                            const std::vector<std::string>& in_order);
 
 }  // namespace host
 

@@ -4,6 +4,7 @@
 // Each case lists lines that the output begins in this order, and texts it never holds.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -98,13 +99,8 @@ TEST_P(WindowScenarioTest, PrintsTheWindows) {
   const std::string output = run_word_host(
       ZZ_WORD_HOST,
       {std::string("window_") + scenario.name, ZZ_LOOKUP_ADDIN, scenario.left_out, scenario.script});
-  const std::vector<std::string> lines = lines_of(output);
-  size_t next = 0;
-  for (const std::string& expected : scenario.in_order) {
-    while (next < lines.size() && lines[next].find(expected) != 0) ++next;
-    ASSERT_LT(next, lines.size()) << "missing, or out of order: " << expected << "\n" << output;
-    ++next;
-  }
+  const std::optional<std::string> missing = missing_in_order(output, scenario.in_order);
+  ASSERT_FALSE(missing) << "missing, or out of order: " << *missing << "\n" << output;
   for (const std::string& text : scenario.never) {
     EXPECT_EQ(count_of(output, text), 0u) << text << "\n" << output;
   }
