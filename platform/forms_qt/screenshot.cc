@@ -1,0 +1,61 @@
+// Screenshots through QWidget::grab.
+#include "platform/forms_qt/screenshot.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "platform/forms/desktop.h"
+#include "platform/forms_qt/form_window.h"
+#include "platform/forms_qt/qt_display.h"
+
+namespace platform::forms_qt {
+namespace {
+
+// The process's QApplication, made on first need for a script that takes screenshots.
+void ensure_application() {
+  if (QApplication::instance() != nullptr) return;
+  // No window is shown to anyone: draw offscreen unless the environment chose a platform.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "word_host";
+  static char* argv[] = {name, nullptr};
+  static QApplication* application = new QApplication(argc, argv);
+  (void)application;
+}
+
+}  // namespace
+
+QImage grab_form(forms::Form& form, const QtDisplay* display) {
+  FormWindow* window = display != nullptr ? display->window_of(form) : nullptr;
+  std::unique_ptr<FormWindow> own;
+  if (window == nullptr) {
+    own = std::make_unique<FormWindow>(form);
+    window = own.get();
+    // Drawn as shown, off the screen's visible part and without taking the focus.
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->move(-10000, -10000);
+    window->show();
+  }
+  QApplication::processEvents();
+  QImage image = window->grab().toImage();
+  if (own != nullptr) own->detach();
+  return image;
+}
+
+bool write_form_screenshot(const Text& form_name, const std::string& path,
+                           const QtDisplay* display, std::string* problem) {
+  forms::Form* form = forms::current_desktop().find_form(form_name);
+  if (form == nullptr) {
+    *problem = "no form " + to_utf8(form_name) + " is loaded";
+    return false;
+  }
+  ensure_application();
+  QImage image = grab_form(*form, display);
+  if (!image.save(QString::fromStdString(path), "PNG")) {
+    *problem = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform::forms_qt
