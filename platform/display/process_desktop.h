@@ -2,8 +2,7 @@
 // handles that "user32" addresses and the observer through which the display in use sees the
 // forms. The host and every add-in are separate modules; this library is shared by all of
 // them, so the one pointer kept here is the same in each, and a form made in the add-in is on
-// the desktop that the host's display watches. Only the form layer's current_desktop() and
-// set_current_desktop() use it.
+// the desktop that the host's display watches. The handshake of join_desktop.h fills it.
 #ifndef ZZ_PLATFORM_DISPLAY_PROCESS_DESKTOP_H_
 #define ZZ_PLATFORM_DISPLAY_PROCESS_DESKTOP_H_
 

@@ -1,9 +1,11 @@
 // Tests that the host and a module it loads at run time, as it loads an add-in, share one
-// message-box sink and one desktop.
+// message-box sink and, once both joined, one desktop of the forms.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "platform/display/join_desktop.h"
 #include "platform/display/process_desktop.h"
+#include "platform/forms/form.h"
 #include "platform/msgbox/message_box.h"
 
 namespace platform::display {
@@ -32,17 +34,23 @@ TEST_F(LoadedModule, BoxOfTheModuleReachesTheSinkSetHere) {
   EXPECT_EQ(boxes.boxes()[0].text, u"from the module");
 }
 
-TEST_F(LoadedModule, ModuleSeesTheDesktopSetHere) {
-  auto* desktop_there = function<forms::Desktop*()>("zz_module_desktop");
-  ASSERT_NE(desktop_there, nullptr);
-  EXPECT_EQ(desktop_there(), nullptr);
-  // Only the address matters here; the desktop itself is the form layer's.
-  alignas(8) char storage[8];
-  auto* desktop = reinterpret_cast<forms::Desktop*>(storage);
-  EXPECT_EQ(set_process_desktop(desktop), nullptr);
-  EXPECT_EQ(desktop_there(), desktop);
-  EXPECT_EQ(set_process_desktop(nullptr), desktop);
-  EXPECT_EQ(desktop_there(), nullptr);
+TEST_F(LoadedModule, AFormOfTheModuleIsOnTheDesktopOfTheProgramOnceBothJoined) {
+  auto* join_there = function<forms::Desktop*()>("zz_module_join");
+  auto* load_form_there = function<void()>("zz_module_load_form");
+  ASSERT_NE(join_there, nullptr);
+  ASSERT_NE(load_form_there, nullptr);
+
+  forms::Desktop& here = join_process_desktop();  // the first to join publishes its desktop
+  EXPECT_EQ(process_desktop(), &here);
+  EXPECT_EQ(&here, &forms::current_desktop());
+  EXPECT_EQ(join_there(), &here);  // the module adopts it
+  EXPECT_EQ(&join_process_desktop(), &here);  // joining again changes nothing
+
+  EXPECT_EQ(here.find_form(u"frmModule"), nullptr);
+  load_form_there();
+  forms::Form* form = here.find_form(u"frmModule");
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Caption(), u"From the module");
 }
 
 }  // namespace

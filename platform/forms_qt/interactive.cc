@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "platform/forms/desktop.h"
+#include "platform/display/join_desktop.h"
 #include "platform/forms_qt/qt_display.h"
 
 namespace platform::forms_qt {
@@ -11,7 +11,7 @@ namespace platform::forms_qt {
 int run_with_windows(int& argc, char** argv, const std::function<int()>& steps) {
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the forms decide when the run ends
-  QtDisplay display(forms::current_desktop());
+  QtDisplay display(display::join_process_desktop());
   int status = steps();
   display.run_while_open();
   return status;

@@ -9,7 +9,7 @@
 namespace platform::forms_qt {
 
 // Makes the QApplication from `argc` and `argv` (which Qt may shorten by its own options),
-// puts the Qt display in use on the current desktop, runs `steps`, then the event loop while
+// puts the Qt display in use on the process's desktop (join_desktop.h), runs `steps`, then the event loop while
 // a form is visible, and returns what `steps` returned. Requires no QApplication yet.
 int run_with_windows(int& argc, char** argv, const std::function<int()>& steps);
 
