@@ -118,7 +118,7 @@ void BM_LemmatizeWord(benchmark::State& state) {
   for (auto _ : state) {
     char* result = gaz_lema_lortu(words[next].c_str());
     benchmark::DoNotOptimize(result);
-    automation::free_string(result);
+    platform::automation::free_string(result);
     next = next + 7919 < words.size() ? next + 7919 : (next + 7919) % words.size();
   }
   gaz_berreskuratu();

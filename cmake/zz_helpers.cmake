@@ -70,3 +70,22 @@ function(zz_add_fuzzer name)
     endif()
   endif()
 endfunction()
+
+# zz_exports_only(target EXPORTS a b c): makes the given names the shared library's only dynamic
+# symbols (a version script hides every other one, standard-library template code and type
+# information included) and registers a test that `nm -D --defined-only` shows exactly them.
+function(zz_exports_only target)
+  cmake_parse_arguments(ARG "" "" "EXPORTS" ${ARGN})
+  list(JOIN ARG_EXPORTS ";\n    " globals)
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${target}_exports.map)
+  file(CONFIGURE OUTPUT ${map} CONTENT "{\n  global:\n    ${globals};\n  local:\n    *;\n};\n")
+  target_link_options(${target} PRIVATE -Wl,--version-script=${map})
+  set_target_properties(${target} PROPERTIES LINK_DEPENDS ${map})
+  if(NOT ZZ_FUZZ)
+    find_program(ZZ_NM nm REQUIRED)
+    string(REPLACE ";" "\\;" expected "${ARG_EXPORTS}")
+    add_test(NAME ${target}_exports_only
+             COMMAND ${CMAKE_COMMAND} -DNM=${ZZ_NM} -DLIBRARY=$<TARGET_FILE:${target}>
+                     "-DEXPECTED=${expected}" -P ${PROJECT_SOURCE_DIR}/cmake/check_exports.cmake)
+  endif()
+endfunction()

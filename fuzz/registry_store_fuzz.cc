@@ -9,10 +9,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   try {
-    registry::RegistryStore store = registry::parse_registry_text(bytes);
-    if (!(registry::parse_registry_text(registry::format_registry_text(store)) == store))
+    platform::registry::RegistryStore store = platform::registry::parse_registry_text(bytes);
+    if (!(platform::registry::parse_registry_text(platform::registry::format_registry_text(store)) == store))
       std::abort();
-  } catch (const registry::RegistryError&) {
+  } catch (const platform::registry::RegistryError&) {
   }
   return 0;
 }

@@ -14,12 +14,12 @@ namespace host {
 
 using platform::Text;
 
-std::vector<Text> startup_addins(const registry::RegistryStore& store) {
+std::vector<Text> startup_addins(const platform::registry::RegistryStore& store) {
   std::vector<Text> found;
   for (const Text& name : store.subkey_names(kWordAddinsKey)) {
     std::optional<uint32_t> behaviour =
-        store.number_value(Text(kWordAddinsKey) + u"\\" + name, com::kLoadBehaviorValue);
-    if (behaviour == com::kLoadAtStartup) found.push_back(name);
+        store.number_value(Text(kWordAddinsKey) + u"\\" + name, platform::com::kLoadBehaviorValue);
+    if (behaviour == platform::com::kLoadAtStartup) found.push_back(name);
   }
   return found;
 }
@@ -32,7 +32,7 @@ std::string describe_error(int32_t number, const Text& source, const Text& descr
 }
 
 AddinHost::AddinHost(std::shared_ptr<platform::word::Application> application,
-                     registry::RegistryStore store, std::FILE* report)
+                     platform::registry::RegistryStore store, std::FILE* report)
     : application_(std::move(application)),
       application_object_(platform::word::make_application_object(application_)),
       store_(std::move(store)),
@@ -48,10 +48,10 @@ void AddinHost::notify(const Connected& addin, const char* what, Step&& step) {
   }
 }
 
-bool AddinHost::Connect(const Text& prog_id, com::ConnectMode mode) {
+bool AddinHost::Connect(const Text& prog_id, platform::com::ConnectMode mode) {
   Connected addin{prog_id, nullptr};
   try {
-    addin.connection = com::query<com::AddinConnection>(com::create_object(prog_id, store_));
+    addin.connection = platform::com::query<platform::com::AddinConnection>(platform::com::create_object(prog_id, store_));
   } catch (const platform::RuntimeError& error) {
     std::fprintf(report_, "cannot create %s: %s\n", platform::to_utf8(prog_id).c_str(),
                  describe_error(error.number(), error.source(), error.description()).c_str());
@@ -64,14 +64,14 @@ bool AddinHost::Connect(const Text& prog_id, com::ConnectMode mode) {
   connected_.push_back(addin);
   last_prog_id_ = prog_id;
   notify(addin, "connection", [&] {
-    addin.connection->OnConnection(application_object_, mode, nullptr, com::Variant());
+    addin.connection->OnConnection(application_object_, mode, nullptr, platform::com::Variant());
   });
   return true;
 }
 
 void AddinHost::StartupComplete() {
   for (const Connected& addin : std::vector<Connected>(connected_)) {
-    notify(addin, "start-up complete", [&] { addin.connection->OnStartupComplete(com::Variant()); });
+    notify(addin, "start-up complete", [&] { addin.connection->OnStartupComplete(platform::com::Variant()); });
   }
 }
 
@@ -79,23 +79,23 @@ void AddinHost::Shutdown() {
   const std::vector<Connected> addins = std::move(connected_);
   connected_.clear();
   for (const Connected& addin : addins) {
-    notify(addin, "begin shutdown", [&] { addin.connection->OnBeginShutdown(com::Variant()); });
+    notify(addin, "begin shutdown", [&] { addin.connection->OnBeginShutdown(platform::com::Variant()); });
   }
   for (const Connected& addin : addins) {
     notify(addin, "disconnection", [&] {
-      addin.connection->OnDisconnection(com::DisconnectMode::kHostShutdown, com::Variant());
+      addin.connection->OnDisconnection(platform::com::DisconnectMode::kHostShutdown, platform::com::Variant());
     });
   }
 }
 
 void AddinHost::Remove(const Text& prog_id) {
   for (auto it = connected_.begin(); it != connected_.end(); ++it) {
-    if (!registry::CaselessLess()(it->prog_id, prog_id) &&
-        !registry::CaselessLess()(prog_id, it->prog_id)) {
+    if (!platform::registry::CaselessLess()(it->prog_id, prog_id) &&
+        !platform::registry::CaselessLess()(prog_id, it->prog_id)) {
       const Connected addin = *it;
       connected_.erase(it);
       notify(addin, "disconnection", [&] {
-        addin.connection->OnDisconnection(com::DisconnectMode::kUserClosed, com::Variant());
+        addin.connection->OnDisconnection(platform::com::DisconnectMode::kUserClosed, platform::com::Variant());
       });
       return;
     }
@@ -109,16 +109,16 @@ Text AddinHost::global_prog_id() const {
 
 Text AddinHost::GlobalAddIn() {
   try {
-    com::Variant global(com::create_object(global_prog_id(), store_));
-    return u"AddIn " + com::invoke(com::invoke(global, u"AddIn"), u"Version").as_text();
+    platform::com::Variant global(platform::com::create_object(global_prog_id(), store_));
+    return u"AddIn " + platform::com::invoke(platform::com::invoke(global, u"AddIn"), u"Version").as_text();
   } catch (const platform::RuntimeError& error) {
     return platform::from_utf8(describe_error(error.number(), error.source(), error.description()));
   }
 }
 
 void AddinHost::CallMember(const Text& object, const Text& member) {
-  com::Variant global(com::create_object(global_prog_id(), store_));
-  com::invoke(com::invoke(global, object), member);
+  platform::com::Variant global(platform::com::create_object(global_prog_id(), store_));
+  platform::com::invoke(platform::com::invoke(global, object), member);
 }
 
 }  // namespace host

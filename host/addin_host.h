@@ -23,20 +23,20 @@ namespace host {
 inline constexpr char16_t kWordAddinsKey[] = u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word\\Addins";
 
 // Returns the ProgIDs registered under kWordAddinsKey with LoadBehavior 3, in caseless order.
-std::vector<platform::Text> startup_addins(const registry::RegistryStore& store);
+std::vector<platform::Text> startup_addins(const platform::registry::RegistryStore& store);
 
 class AddinHost : public platform::templates::MacroTarget {
  public:
   // Reports of failing notifications go to `report`.
-  AddinHost(std::shared_ptr<platform::word::Application> application, registry::RegistryStore store,
+  AddinHost(std::shared_ptr<platform::word::Application> application, platform::registry::RegistryStore store,
             std::FILE* report);
 
   // Replaces the registry store that add-ins are created from.
-  void SetStore(registry::RegistryStore store) { store_ = std::move(store); }
+  void SetStore(platform::registry::RegistryStore store) { store_ = std::move(store); }
 
   // Creates the add-in `prog_id` and connects it in `mode`; when connected after start-up its
   // start-up runs inside the connection. Returns whether it was created.
-  bool Connect(const platform::Text& prog_id, com::ConnectMode mode);
+  bool Connect(const platform::Text& prog_id, platform::com::ConnectMode mode);
   // Tells every connected add-in that start-up is complete.
   void StartupComplete();
   // Tells every connected add-in that the host begins to shut down, then disconnects each.
@@ -54,15 +54,15 @@ class AddinHost : public platform::templates::MacroTarget {
  private:
   struct Connected {
     platform::Text prog_id;
-    com::Ptr<com::AddinConnection> connection;
+    platform::com::Ptr<platform::com::AddinConnection> connection;
   };
   template <class Step>
   void notify(const Connected& addin, const char* what, Step&& step);
   platform::Text global_prog_id() const;
 
   std::shared_ptr<platform::word::Application> application_;
-  com::Ptr<com::Unknown> application_object_;
-  registry::RegistryStore store_;
+  platform::com::Ptr<platform::com::Unknown> application_object_;
+  platform::registry::RegistryStore store_;
   std::FILE* report_;
   std::vector<Connected> connected_;
   platform::Text last_prog_id_;

@@ -48,7 +48,7 @@ class Runner {
   explicit Runner(std::string registry_file)
       : registry_file_(std::move(registry_file)),
         word_(platform::word::Application::Create()),
-        addins_(std::make_shared<AddinHost>(word_, registry::RegistryStore(), stdout)) {
+        addins_(std::make_shared<AddinHost>(word_, platform::registry::RegistryStore(), stdout)) {
     word_->SetMacroTarget(addins_);
     // Status-bar texts print as they are shown, so they keep their place among message boxes.
     word_->SetStatusBarListener([](const std::u16string& text) {
@@ -69,7 +69,7 @@ class Runner {
     std::printf("> %s\n", join(step).c_str());
     try {
       if (name == "register") {
-        com::register_library(platform::from_utf8(argument(1)), registry_file_);
+        platform::com::register_library(platform::from_utf8(argument(1)), registry_file_);
       } else if (name == "start") {
         connect_registered();
         addins_->StartupComplete();
@@ -119,7 +119,7 @@ class Runner {
         std::printf("%s\n", platform::to_utf8(addins_->GlobalAddIn()).c_str());
       } else if (name == "connect") {
         reload_store();
-        addins_->Connect(platform::from_utf8(argument(1)), com::ConnectMode::kAfterStartup);
+        addins_->Connect(platform::from_utf8(argument(1)), platform::com::ConnectMode::kAfterStartup);
       } else if (name == "remove") {
         addins_->Remove(platform::from_utf8(argument(1)));
       } else if (name == "quit") {
@@ -129,7 +129,7 @@ class Runner {
       }
     } catch (const platform::RuntimeError& error) {
       std::printf("%s\n", describe_error(error.number(), error.source(), error.description()).c_str());
-    } catch (const registry::RegistryError& error) {
+    } catch (const platform::registry::RegistryError& error) {
       std::printf("registry: %s\n", error.what());
     }
     std::fflush(stdout);
@@ -149,15 +149,15 @@ class Runner {
   }
 
   void reload_store() {
-    addins_->SetStore(registry::load_registry_file(
-        registry_file_.empty() ? registry::registry_file_path() : registry_file_));
+    addins_->SetStore(platform::registry::load_registry_file(
+        registry_file_.empty() ? platform::registry::registry_file_path() : registry_file_));
   }
 
   void connect_registered() {
     reload_store();
-    const std::string file = registry_file_.empty() ? registry::registry_file_path() : registry_file_;
-    for (const Text& prog_id : startup_addins(registry::load_registry_file(file))) {
-      addins_->Connect(prog_id, com::ConnectMode::kStartup);
+    const std::string file = registry_file_.empty() ? platform::registry::registry_file_path() : registry_file_;
+    for (const Text& prog_id : startup_addins(platform::registry::load_registry_file(file))) {
+      addins_->Connect(prog_id, platform::com::ConnectMode::kStartup);
     }
   }
 

@@ -1,12 +1,15 @@
 // The template-facing AddIn object.
 #include "addin/connection/addin_object.h"
 
-#include "addin/connection/addin_errors.h"
+#include "addin/core/addin_errors.h"
 #include "addin/connection/connection_state.h"
 #include "addin/connection/dispatch_members.h"
 #include "addin/connection/file_names.h"
+#include "addin/connection/load_everything.h"
+#include "addin/core/itzdic03klind.h"
 #include "addin/popup/lookup_popup.h"
 #include "addin/core/module_state.h"
+#include "addin/windows/window_instances.h"
 #include "platform/errors/runtime_error.h"
 #include "platform/errors/traps.h"
 #include "platform/word_object/application_object.h"
@@ -14,7 +17,7 @@
 namespace addin {
 namespace {
 
-using com::Variant;
+using platform::com::Variant;
 using platform::Text;
 
 LookupPopup lookup_popup() {
@@ -22,7 +25,7 @@ LookupPopup lookup_popup() {
   return LookupPopup(word_application(), road);
 }
 
-constexpr com::DispatchMember<AddIn> kMembers[] = {
+constexpr platform::com::DispatchMember<AddIn> kMembers[] = {
     {u"Word", 0, read_property<&AddIn::Word>},
     {u"Folder", 0, read_property<&AddIn::Folder>},
     {u"Version", 0, read_property<&AddIn::Version>},
@@ -42,12 +45,12 @@ constexpr com::DispatchMember<AddIn> kMembers[] = {
 }  // namespace
 
 Variant AddIn::Invoke(std::u16string_view name, std::span<const Variant> args) {
-  return com::dispatch_by_name(*this, kMembers, name, args);
+  return platform::com::dispatch_by_name(*this, kMembers, name, args);
 }
 
-com::Ptr<com::Unknown> AddIn::Word() {
+platform::com::Ptr<platform::com::Unknown> AddIn::Word() {
   if (!application_) {
-    throw platform::RuntimeError(kTerminatedError, u"AddIn.Word", Text(kTerminatedErrorText));
+    raise(kWordTerminated);
   }
   return application_;
 }
@@ -55,6 +58,17 @@ com::Ptr<com::Unknown> AddIn::Word() {
 Text AddIn::Folder() { return AddInKarpeta; }
 
 Text AddIn::Version() { return u"1.0"; }
+
+void AddIn::Informazio_Gehiago_Erakutsi_ZUZU() {
+  platform::run_ending_silently([] {
+    if (!HiztegiIndizea().Kargatuak()) DenaKargatu();
+    HiztegiLeihoaErakutsi();
+  });
+}
+
+void AddIn::About_Leihoa_Erakutsi_ZUZU() {
+  platform::run_ending_silently([] { about_window().Show(); });
+}
 
 void AddIn::Kontsulta_Eguneratu_ZUZU() { lookup_popup().Kontsulta_Eguneratu_ZUZU(); }
 
@@ -69,14 +83,14 @@ std::shared_ptr<platform::word::Application> AddIn::own_application() {
   return platform::word::application_of(Word());
 }
 
-void AddIn::Startup(const com::Ptr<com::Unknown>& application) {
+void AddIn::Startup(const platform::com::Ptr<platform::com::Unknown>& application) {
   const bool installed = platform::run_ending_silently([&] {
     application_ = application;
     own_application()->AddIns()->Add(MakeFileSpec(Folder(), Text(kTemplateCopyName)), true);
   });
   if (!installed) {
     Shutdown();
-    throw platform::RuntimeError(kStartupError, u"AddIn.Startup", Text(kStartupErrorText));
+    raise(kStartupFailed);
   }
 }
 

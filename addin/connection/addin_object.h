@@ -15,14 +15,16 @@ namespace addin {
 
 inline constexpr std::u16string_view kTemplateCopyName = u"TrbZUZU0601.dot";
 
-class AddIn final : public com::Object<_AddIn> {
+class AddIn final : public platform::com::Object<AddInInterface> {
  public:
-  com::Ptr<com::Unknown> Word() override;
+  platform::com::Ptr<platform::com::Unknown> Word() override;
   platform::Text Folder() override;
   platform::Text Version() override;
-  // The dictionary window and the About window are not built yet: these two do nothing.
-  void Informazio_Gehiago_Erakutsi_ZUZU() override {}
-  void About_Leihoa_Erakutsi_ZUZU() override {}
+  // Opens the dictionary window, loading everything first when the dictionary is not loaded;
+  // every error ends the call silently.
+  void Informazio_Gehiago_Erakutsi_ZUZU() override;
+  // Shows the About window; every error ends the call silently.
+  void About_Leihoa_Erakutsi_ZUZU() override;
   void Kontsulta_Eguneratu_ZUZU() override;
   void Menuko_Kontsulta_Eguneratu_ZUZU() override;
   std::shared_ptr<platform::commandbars::CommandBarPopup> CreateAddInCommandBarButtonPopup(
@@ -31,19 +33,19 @@ class AddIn final : public com::Object<_AddIn> {
 
   // Keeps `application` and installs the template copy of the add-in folder as an add-in of
   // it. On any failure runs Shutdown and raises 0x80041001 ("AddIn.Startup").
-  void Startup(const com::Ptr<com::Unknown>& application);
+  void Startup(const platform::com::Ptr<platform::com::Unknown>& application);
   // Removes the template copy from the application's add-ins and drops the application; every
   // failing step is skipped.
   void Shutdown();
 
-  // Late-bound calls: the members of _AddIn by name. CreateAddInCommandBarButtonPopup answers
+  // Late-bound calls: the members of AddInInterface by name. CreateAddInCommandBarButtonPopup answers
   // True when the build gave a popup, False otherwise (the popup is no automation object).
-  com::Variant Invoke(std::u16string_view name, std::span<const com::Variant> args) override;
+  platform::com::Variant Invoke(std::u16string_view name, std::span<const platform::com::Variant> args) override;
 
  private:
   std::shared_ptr<platform::word::Application> own_application();
 
-  com::Ptr<com::Unknown> application_;
+  platform::com::Ptr<platform::com::Unknown> application_;
 };
 
 }  // namespace addin

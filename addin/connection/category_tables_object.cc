@@ -6,9 +6,9 @@
 namespace addin {
 namespace {
 
-using com::Variant;
+using platform::com::Variant;
 
-constexpr com::DispatchMember<TrbKatBatKlaseaObject> kMembers[] = {
+constexpr platform::com::DispatchMember<TrbKatBatKlaseaObject> kMembers[] = {
     {u"Kargatu", 0, call_method<&TrbKatBatKlaseaObject::Kargatu>},
     {u"Kargatuak", 0, read_property<&TrbKatBatKlaseaObject::Kargatuak>},
     {u"Deskargatu", 0, call_method<&TrbKatBatKlaseaObject::Deskargatu>},
@@ -17,7 +17,7 @@ constexpr com::DispatchMember<TrbKatBatKlaseaObject> kMembers[] = {
 }  // namespace
 
 Variant TrbKatBatKlaseaObject::Invoke(std::u16string_view name, std::span<const Variant> args) {
-  return com::dispatch_by_name(*this, kMembers, name, args);
+  return platform::com::dispatch_by_name(*this, kMembers, name, args);
 }
 
 }  // namespace addin

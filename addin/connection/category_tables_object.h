@@ -8,7 +8,7 @@
 
 namespace addin {
 
-class TrbKatBatKlaseaObject final : public com::Object<_TrbKatBatKlasea> {
+class TrbKatBatKlaseaObject final : public platform::com::Object<TrbKatBatKlaseaInterface> {
  public:
   void Kargatu() override { tables_.Kargatu(); }
   bool Kargatuak() override { return tables_.Kargatuak(); }
@@ -17,7 +17,7 @@ class TrbKatBatKlaseaObject final : public com::Object<_TrbKatBatKlasea> {
   void Deskargatu() override { tables_.Deskargatu(); }
 
   // Late-bound calls: Kargatu, Kargatuak and Deskargatu (the maps are no automation objects).
-  com::Variant Invoke(std::u16string_view name, std::span<const com::Variant> args) override;
+  platform::com::Variant Invoke(std::u16string_view name, std::span<const platform::com::Variant> args) override;
 
  private:
   TrbKatBatKlasea tables_;

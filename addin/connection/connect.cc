@@ -11,12 +11,13 @@
 #include "addin/popup/lookup_popup.h"
 #include "platform/msgbox/message_box.h"
 #include "addin/core/module_state.h"
+#include "addin/core/settings.h"
 #include "platform/errors/traps.h"
 #include "platform/word_object/application_object.h"
 
 namespace addin {
 
-using com::Variant;
+using platform::com::Variant;
 using platform::Text;
 
 // Passes the application's events on to the connection that owns it.
@@ -37,7 +38,7 @@ class Connect::Events : public platform::word::ApplicationEvents {
 
 namespace {
 
-constexpr com::DispatchMember<Connect> kMembers[] = {
+constexpr platform::com::DispatchMember<Connect> kMembers[] = {
     {u"ListatuMenuAukerak", 0, call_method<&Connect::ListatuMenuAukerak>},
     {u"interneteko_dokumentua_da", 1,
      [](Connect& self, std::span<const Variant> args) -> Variant {
@@ -61,14 +62,14 @@ Connect::~Connect() {
 }
 
 Variant Connect::Invoke(std::u16string_view name, std::span<const Variant> args) {
-  return com::dispatch_by_name(*this, kMembers, name, args);
+  return platform::com::dispatch_by_name(*this, kMembers, name, args);
 }
 
-void Connect::OnConnection(const com::Ptr<com::Unknown>& application, com::ConnectMode connect_mode,
-                           const com::Ptr<com::Unknown>&, const Variant& custom) {
+void Connect::OnConnection(const platform::com::Ptr<platform::com::Unknown>& application, platform::com::ConnectMode connect_mode,
+                           const platform::com::Ptr<platform::com::Unknown>&, const Variant& custom) {
   AddinInstance_OnConnection(application, connect_mode, custom);
 }
-void Connect::OnDisconnection(com::DisconnectMode remove_mode, const Variant& custom) {
+void Connect::OnDisconnection(platform::com::DisconnectMode remove_mode, const Variant& custom) {
   AddinInstance_OnDisconnection(remove_mode, custom);
 }
 void Connect::OnStartupComplete(const Variant& custom) { AddinInstance_OnStartupComplete(custom); }
@@ -80,8 +81,8 @@ void Connect::hook_events(const std::shared_ptr<platform::word::Application>& ap
   events_cookie_ = WordInstantzia->Advise(events_);
 }
 
-void Connect::AddinInstance_OnConnection(const com::Ptr<com::Unknown>& oApplication,
-                                         com::ConnectMode eConnectMode, const Variant& vCustom) {
+void Connect::AddinInstance_OnConnection(const platform::com::Ptr<platform::com::Unknown>& oApplication,
+                                         platform::com::ConnectMode eConnectMode, const Variant& vCustom) {
   platform::run_ending_silently([&] {
     hook_events(platform::word::application_of(oApplication));
     WordAplikazioa = WordInstantzia;
@@ -94,14 +95,14 @@ void Connect::AddinInstance_OnConnection(const com::Ptr<com::Unknown>& oApplicat
   });
   platform::run_ending_silently([&] {
     application_ = oApplication;
-    if (eConnectMode != com::ConnectMode::kStartup) AddinInstance_OnStartupComplete(vCustom);
+    if (eConnectMode != platform::com::ConnectMode::kStartup) AddinInstance_OnStartupComplete(vCustom);
   });
 }
 
 void Connect::AddinInstance_OnStartupComplete(const Variant&) {
   DenaKargatu();
   const bool started = platform::run_ending_silently([&] {
-    AddInObjektua = com::make_object<AddIn>();
+    AddInObjektua = platform::com::make_object<AddIn>();
     AddInObjektua->Startup(application_);
   });
   if (!started) AddInObjektua.reset();
@@ -115,13 +116,13 @@ void Connect::AddinInstance_OnBeginShutdown(const Variant&) {
   AddInObjektua.reset();
 }
 
-void Connect::AddinInstance_OnDisconnection(com::DisconnectMode eRemoveMode,
+void Connect::AddinInstance_OnDisconnection(platform::com::DisconnectMode eRemoveMode,
                                             const Variant& vCustom) {
   DenaAskatu();
   LeihoakItxi();
   platform::ResumeNext trap;
   trap.run([&] {
-    if (eRemoveMode != com::DisconnectMode::kHostShutdown) AddinInstance_OnBeginShutdown(vCustom);
+    if (eRemoveMode != platform::com::DisconnectMode::kHostShutdown) AddinInstance_OnBeginShutdown(vCustom);
   });
   application_.reset();
 }
@@ -150,7 +151,7 @@ void Connect::WordInstantzia_WindowSelectionChange(const std::shared_ptr<platfor
 
 void Connect::ListatuMenuAukerak() {
   for (const auto& bar : word_application().CommandBars()->Enumerate()) {
-    for (const auto& control : bar->Controls()->Enumerate()) control->Caption();
+    bar->Controls()->Enumerate();
   }
 }
 

@@ -24,34 +24,34 @@ inline constexpr std::u16string_view kUnloadedMessage =
     u"programa baten instalazioaren eraginez izan daiteke).\nMesedez, jar zaitez harremanetan "
     u"Durni enpresarekin";
 
-class Connect final : public com::Object<_Connect, com::AddinConnection> {
+class Connect final : public platform::com::Object<ConnectInterface, platform::com::AddinConnection> {
  public:
   Connect();
   ~Connect() override;
 
   // The connection notifications; each forwards to its handler below.
-  void OnConnection(const com::Ptr<com::Unknown>& application, com::ConnectMode connect_mode,
-                    const com::Ptr<com::Unknown>& addin_instance,
-                    const com::Variant& custom) override;
-  void OnDisconnection(com::DisconnectMode remove_mode, const com::Variant& custom) override;
-  void OnAddInsUpdate(const com::Variant&) override {}
-  void OnStartupComplete(const com::Variant& custom) override;
-  void OnBeginShutdown(const com::Variant& custom) override;
+  void OnConnection(const platform::com::Ptr<platform::com::Unknown>& application, platform::com::ConnectMode connect_mode,
+                    const platform::com::Ptr<platform::com::Unknown>& addin_instance,
+                    const platform::com::Variant& custom) override;
+  void OnDisconnection(platform::com::DisconnectMode remove_mode, const platform::com::Variant& custom) override;
+  void OnAddInsUpdate(const platform::com::Variant&) override {}
+  void OnStartupComplete(const platform::com::Variant& custom) override;
+  void OnBeginShutdown(const platform::com::Variant& custom) override;
 
   // Hooks the application's events, records it in WordAplikazioa, clears
   // DeskargaMezuaErakutsita and copies the master template over the template copy (errors in
   // these steps are passed over); then keeps the application and, when connected after the
   // start-up, runs the start-up itself (an error there ends the handler silently).
-  void AddinInstance_OnConnection(const com::Ptr<com::Unknown>& oApplication,
-                                  com::ConnectMode eConnectMode, const com::Variant& vCustom);
+  void AddinInstance_OnConnection(const platform::com::Ptr<platform::com::Unknown>& oApplication,
+                                  platform::com::ConnectMode eConnectMode, const platform::com::Variant& vCustom);
   // DenaKargatu (its error passes on), then the AddIn object, dropped silently when its start
   // fails.
-  void AddinInstance_OnStartupComplete(const com::Variant& vCustom);
+  void AddinInstance_OnStartupComplete(const platform::com::Variant& vCustom);
   // Shuts the AddIn object down and drops it; every error skipped.
-  void AddinInstance_OnBeginShutdown(const com::Variant& vCustom);
+  void AddinInstance_OnBeginShutdown(const platform::com::Variant& vCustom);
   // Releases everything and closes the open windows (errors pass on); then, when the add-in is
   // removed while the word processor runs on, the beginning of shutdown; drops the application.
-  void AddinInstance_OnDisconnection(com::DisconnectMode eRemoveMode, const com::Variant& vCustom);
+  void AddinInstance_OnDisconnection(platform::com::DisconnectMode eRemoveMode, const platform::com::Variant& vCustom);
 
   // The application's events, every error skipped or ending the handler silently.
   void WordInstantzia_DocumentBeforeClose(const std::shared_ptr<platform::word::Document>& Doc,
@@ -61,11 +61,11 @@ class Connect final : public com::Object<_Connect, com::AddinConnection> {
   void ListatuMenuAukerak() override;
   bool interneteko_dokumentua_da(platform::Text& path) override;
   bool outlook_dokumentua_da(platform::word::Document& dok) override;
-  com::Variant RemoveAddInCommandBarButtonPopup(platform::Text& CBR_NAME,
+  platform::com::Variant RemoveAddInCommandBarButtonPopup(platform::Text& CBR_NAME,
                                                 platform::Text& CTL_KEY) override;
 
-  // Late-bound calls: the members of _Connect that take texts.
-  com::Variant Invoke(std::u16string_view name, std::span<const com::Variant> args) override;
+  // Late-bound calls: the members of ConnectInterface that take texts.
+  platform::com::Variant Invoke(std::u16string_view name, std::span<const platform::com::Variant> args) override;
 
  private:
   class Events;
@@ -74,7 +74,7 @@ class Connect final : public com::Object<_Connect, com::AddinConnection> {
   std::shared_ptr<platform::word::Application> WordInstantzia;
   std::shared_ptr<Events> events_;
   int32_t events_cookie_ = 0;
-  com::Ptr<com::Unknown> application_;
+  platform::com::Ptr<platform::com::Unknown> application_;
 };
 
 }  // namespace addin

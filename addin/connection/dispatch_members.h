@@ -18,15 +18,15 @@ struct MemberOf<Result (T::*)()> {
 };
 
 template <auto Method>
-com::Variant call_method(typename MemberOf<decltype(Method)>::Class& self,
-                         std::span<const com::Variant>) {
+platform::com::Variant call_method(typename MemberOf<decltype(Method)>::Class& self,
+                         std::span<const platform::com::Variant>) {
   (self.*Method)();
-  return com::Variant();
+  return platform::com::Variant();
 }
 
 template <auto Getter>
-com::Variant read_property(typename MemberOf<decltype(Getter)>::Class& self,
-                           std::span<const com::Variant>) {
+platform::com::Variant read_property(typename MemberOf<decltype(Getter)>::Class& self,
+                           std::span<const platform::com::Variant>) {
   return (self.*Getter)();
 }
 

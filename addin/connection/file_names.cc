@@ -2,7 +2,7 @@
 // the text of the failure.
 #include "addin/connection/file_names.h"
 
-#include "addin/connection/addin_errors.h"
+#include "addin/core/addin_errors.h"
 #include "platform/errors/runtime_error.h"
 
 namespace addin {
@@ -13,7 +13,7 @@ platform::Text under_own_number(const char16_t* source, Step&& step) {
   try {
     return step();
   } catch (const platform::RuntimeError& error) {
-    throw platform::RuntimeError(kFileNamesError, source, error.description());
+    throw platform::RuntimeError(kFileNamesErrorNumber, source, error.description());
   }
 }
 

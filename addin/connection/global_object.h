@@ -8,10 +8,10 @@
 
 namespace addin {
 
-class Global final : public com::Object<_Global> {
+class Global final : public platform::com::Object<GlobalInterface> {
  public:
-  com::Ptr<_AddIn> AddIn() override;
-  com::Variant Invoke(std::u16string_view name, std::span<const com::Variant> args) override;
+  platform::com::Ptr<AddInInterface> AddIn() override;
+  platform::com::Variant Invoke(std::u16string_view name, std::span<const platform::com::Variant> args) override;
 };
 
 }  // namespace addin

@@ -6,8 +6,8 @@
 
 #include "addin/core/category_scrambling.h"
 #include "addin/core/module_state.h"
-#include "platform/errors/runtime_error.h"
 #include "addin/core/text_cuts.h"
+#include "addin/core/addin_errors.h"
 
 namespace addin {
 
@@ -60,14 +60,14 @@ void TrbKatBatKlasea::KategoriakIrakurri(int16_t which) {
     // four characters.
     const int32_t length = record_length(stream_->Read(kCategoryLengthDigits));
     if (length < 0 && first) {
-      throw platform::RuntimeError(13, u"TrbZUZU06", u"Type mismatch");
+      raise(kTypeMismatch);
     }
     Text record;
     if (length > 0 && !stream_->AtEndOfStream()) record = unscramble(stream_->Read(length));
 
     const std::vector<Text> fields = cut(record, u"\t");
     if (fields.size() < 2) {
-      if (first) throw platform::RuntimeError(9, u"TrbZUZU06", u"Subscript out of range");
+      if (first) raise(kSubscriptOutOfRange);
       continue;
     }
     if (!table.Exists(fields[0])) table.Add(fields[0], fields[1]);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/dynload/late_binding.h"
-#include "platform/errors/runtime_error.h"
+#include "addin/core/addin_errors.h"
 
 namespace addin {
 
@@ -32,7 +32,7 @@ int32_t hasieratu(const Text& data_file_1, const Text& index_file_1, int32_t hig
 int32_t itzulpena_lortu(const Text& word, const Text& direction, Text& buffer) {
   std::string entry_buffer = to_ansi(buffer);
   if (entry_buffer.size() < kEntryBufferSize) {
-    throw platform::RuntimeError(5, u"TrbZUZU06", u"Invalid procedure call or argument");
+    raise(kInvalidCall);
   }
   const int32_t found =
       itzulpena_lortu_export(to_ansi(word).c_str(), to_ansi(direction).c_str(), entry_buffer.data());

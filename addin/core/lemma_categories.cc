@@ -8,8 +8,8 @@
 #include "addin/core/languages.h"
 #include "addin/core/list_helpers.h"
 #include "addin/core/module_state.h"
-#include "platform/errors/runtime_error.h"
 #include "addin/core/text_cuts.h"
+#include "addin/core/addin_errors.h"
 
 namespace addin {
 
@@ -21,7 +21,7 @@ std::vector<Text> distinct_items_longest_first(std::u16string_view analysis_list
   std::vector<Text> distinct;
   for (const Text& item : cut(analysis_list, u",")) ZerrendanGehitu(item, distinct);
   if (distinct.empty()) return distinct;
-  if (distinct.size() > INT16_MAX) throw platform::RuntimeError(6, u"TrbZUZU06", u"Overflow");
+  if (distinct.size() > INT16_MAX) raise(kOverflow);
   return LuzeeneraOrdenatu(distinct, static_cast<int16_t>(distinct.size()));
 }
 

@@ -31,8 +31,8 @@ Text lemmatizer_result(Lemmatize& lemmatize, const Text& word) {
   const std::string argument = platform::to_ansi(word);
   char* result = lemmatize(argument.c_str());
   const Text text = platform::from_ansi(
-      std::string_view(result == nullptr ? "" : result, automation::string_length(result)));
-  automation::free_string(result);
+      std::string_view(result == nullptr ? "" : result, platform::automation::string_length(result)));
+  platform::automation::free_string(result);
   return text;
 }
 

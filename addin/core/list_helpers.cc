@@ -2,7 +2,7 @@
 #include "addin/core/list_helpers.h"
 
 #include "platform/text/like.h"
-#include "platform/errors/runtime_error.h"
+#include "addin/core/addin_errors.h"
 
 namespace addin {
 
@@ -10,7 +10,7 @@ using platform::Text;
 
 std::vector<Text> LuzeeneraOrdenatu(const std::vector<Text>& items, int16_t n) {
   if (n < 1 || static_cast<size_t>(n) > items.size()) {
-    throw platform::RuntimeError(9, u"TrbZUZU06", u"Subscript out of range");
+    raise(kSubscriptOutOfRange);
   }
   std::vector<Text> sorted(n);
   std::vector<bool> taken(n, false);

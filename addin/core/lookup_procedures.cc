@@ -7,9 +7,9 @@
 #include "platform/msgbox/message_box.h"
 #include "addin/core/module_state.h"
 #include "addin/core/notation.h"
-#include "platform/errors/runtime_error.h"
 #include "addin/core/text_cuts.h"
 #include "platform/errors/traps.h"
+#include "addin/core/addin_errors.h"
 
 namespace addin {
 
@@ -26,7 +26,7 @@ Text lemmatize(const Text& word) {
     result = gaz_lema_lortu(word);
   }
   if (result.empty()) {
-    throw platform::RuntimeError(5, u"TrbZUZU06", u"Invalid procedure call or argument");
+    raise(kInvalidCall);
   }
   result.pop_back();
   return result;
@@ -66,7 +66,7 @@ Text ItzulpenaNorantzan(const Text& lemma, const Text& direction) {
   if (record == u"0") return Text();
   const std::vector<Text> fields = cut(record, u"\t");
   if (fields.size() < 2) {
-    throw platform::RuntimeError(9, u"TrbZUZU06", u"Subscript out of range");
+    raise(kSubscriptOutOfRange);
   }
   return fields[1];
 }

@@ -22,31 +22,31 @@ constexpr char16_t kWordMachineKey[] = u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft
 constexpr char16_t kConnectProgId[] = u"TrbZUZU06.Connect";
 
 template <class T>
-com::Ptr<com::Unknown> create() {
-  return com::query<com::Unknown>(com::make_object<T>());
+platform::com::Ptr<platform::com::Unknown> create() {
+  return platform::com::query<platform::com::Unknown>(platform::com::make_object<T>());
 }
 
-const com::Server& server() {
-  static const com::Server table = {
+const platform::com::Server& server() {
+  static const platform::com::Server table = {
       .type_library = {.name = u"TrbZUZU06",
                        .id = kTypeLibraryId,
                        .major_version = 1,
                        .minor_version = 0,
                        .description = u"AddIn Project",
-                       .interfaces = {{u"_Connect", _Connect::kIid},
-                                      {u"_TrbKatBatKlasea", _TrbKatBatKlasea::kIid},
-                                      {u"_AddIn", _AddIn::kIid},
-                                      {u"_Global", _Global::kIid}}},
+                       .interfaces = {{u"_Connect", ConnectInterface::kIid},
+                                      {u"_TrbKatBatKlasea", TrbKatBatKlaseaInterface::kIid},
+                                      {u"_AddIn", AddInInterface::kIid},
+                                      {u"_Global", GlobalInterface::kIid}}},
       .classes = {{u"Connect", kConnectClsid, create<Connect>},
                   {u"TrbKatBatKlasea", kTrbKatBatKlaseaClsid, create<TrbKatBatKlaseaObject>},
                   {u"Global", kGlobalClsid, create<Global>}},
-      .entries = {{com::addin_list_key(kWordUserKey, kConnectProgId),
-                   {{com::kFriendlyNameValue, Text(ProduktuIzenburua)},
-                    {com::kDescriptionValue, Text(ProduktuIzenburua)},
-                    {com::kLoadBehaviorValue, uint32_t{16}},
-                    {com::kCommandLineSafeValue, uint32_t{0}}}},
-                  {com::addin_list_key(kWordMachineKey, kConnectProgId),
-                   {{com::kLoadBehaviorValue, uint32_t{com::kLoadAtStartup}}}}},
+      .entries = {{platform::com::addin_list_key(kWordUserKey, kConnectProgId),
+                   {{platform::com::kFriendlyNameValue, Text(ProduktuIzenburua)},
+                    {platform::com::kDescriptionValue, Text(ProduktuIzenburua)},
+                    {platform::com::kLoadBehaviorValue, uint32_t{16}},
+                    {platform::com::kCommandLineSafeValue, uint32_t{0}}}},
+                  {platform::com::addin_list_key(kWordMachineKey, kConnectProgId),
+                   {{platform::com::kLoadBehaviorValue, uint32_t{platform::com::kLoadAtStartup}}}}},
   };
   return table;
 }
@@ -59,15 +59,15 @@ extern "C" {
 ZZ_EXPORT int32_t STDCALL zz_com_get_class_object(const char* clsid, void** factory) {
   // The host's first call into this module: from here on its forms are on the host's desktop.
   platform::display::join_process_desktop();
-  return com::serve_class_object(addin::server(), clsid, factory);
+  return platform::com::serve_class_object(addin::server(), clsid, factory);
 }
 
 ZZ_EXPORT int32_t STDCALL zz_com_register_server(const char* registry_file) {
-  return com::serve_register(addin::server(), registry_file);
+  return platform::com::serve_register(addin::server(), registry_file);
 }
 
 ZZ_EXPORT int32_t STDCALL zz_com_unregister_server(const char* registry_file) {
-  return com::serve_unregister(addin::server(), registry_file);
+  return platform::com::serve_unregister(addin::server(), registry_file);
 }
 
 }  // extern "C"

@@ -1,6 +1,6 @@
-// The two failure phases of a popup build: in the first a failing step ends the build (the
-// failure passes to the caller), in the second each failing step is passed over and the build
-// goes on with the next.
+// The two ways a step of a popup build runs: in the failing phase a run-time error ends the
+// build (it passes to the caller), in the passing-over phase it is skipped and the build goes
+// on with the next step.
 #ifndef ZZ_ADDIN_POPUP_BUILD_STEPS_H_
 #define ZZ_ADDIN_POPUP_BUILD_STEPS_H_
 
@@ -12,13 +12,13 @@ namespace addin {
 
 class BuildSteps {
  public:
-  // From now on failing steps are passed over.
-  void pass_failures_over() { passing_over_ = true; }
+  enum class Phase { kFailing, kPassingOver };
+  explicit BuildSteps(Phase phase) : phase_(phase) {}
 
-  // Runs `step`: in the first phase a run-time error passes on; in the second it is skipped.
+  // Runs `step`: in the failing phase a run-time error passes on; in the other it is skipped.
   template <class Step>
   void run(Step&& step) {
-    if (passing_over_) {
+    if (phase_ == Phase::kPassingOver) {
       trap_.run(std::forward<Step>(step));
     } else {
       std::forward<Step>(step)();
@@ -26,7 +26,7 @@ class BuildSteps {
   }
 
  private:
-  bool passing_over_ = false;
+  const Phase phase_;
   platform::ResumeNext trap_;
 };
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/commandbars/host_errors.h"
+#include "addin/core/addin_errors.h"
 
 namespace addin {
 namespace {
@@ -31,7 +31,7 @@ std::vector<platform::Text> candidate_words(platform::word::Application& word) {
 
   const platform::Text after_cursor = selection->Text();
   if (after_cursor.empty()) {
-    platform::host::raise(platform::host::kInvalidArgument, u"Invalid procedure call or argument");
+    raise(kInvalidCall);  // the character code of an empty text
   }
   std::shared_ptr<Range> cursor_word;
   if (after_cursor[0] == platform::word::kParagraphMark) {

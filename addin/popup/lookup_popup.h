@@ -45,8 +45,6 @@ class LookupPopup {
 
  private:
   void refresh(std::u16string_view bar_name);
-  std::shared_ptr<platform::commandbars::CommandBarPopup> build(
-      std::shared_ptr<platform::commandbars::CommandBarPopup>& target);
 
   platform::word::Application& word_;
   LookupRoad& road_;

@@ -1,7 +1,7 @@
 // Adding the popup's controls, and finding and emptying the target popups.
 #include "addin/popup/popup_controls.h"
 
-#include "platform/commandbars/host_errors.h"
+#include "addin/core/addin_errors.h"
 #include "addin/core/module_state.h"
 
 namespace addin {
@@ -32,8 +32,7 @@ namespace {
 std::shared_ptr<CommandBarPopup> as_popup(const std::shared_ptr<CommandBarControl>& control) {
   std::shared_ptr<CommandBarPopup> popup = control ? control->AsPopup() : nullptr;
   if (popup == nullptr) {
-    platform::host::raise(platform::host::kObjectMissing,
-                          u"Object variable or With block variable not set");
+    raise(kObjectNotSet);
   }
   return popup;
 }

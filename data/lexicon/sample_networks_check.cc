@@ -51,9 +51,9 @@ struct Lemmatizer {
 
 // Returns the text of a lemmatizer result without its counted NUL, and frees the result.
 std::string take_result(char* result) {
-  const uint32_t counted = automation::string_length(result);
+  const uint32_t counted = platform::automation::string_length(result);
   std::string text(result, counted > 0 ? counted - 1 : 0);
-  automation::free_string(result);
+  platform::automation::free_string(result);
   return text;
 }
 

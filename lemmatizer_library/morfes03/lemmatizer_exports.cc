@@ -14,7 +14,7 @@
 namespace {
 
 char* not_found_string() {
-  return automation::alloc_string(fst::kNotFoundText, sizeof fst::kNotFoundText);
+  return platform::automation::alloc_string(fst::kNotFoundText, sizeof fst::kNotFoundText);
 }
 
 }  // namespace

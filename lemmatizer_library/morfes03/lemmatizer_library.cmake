@@ -10,10 +10,6 @@ function(zz_add_lemmatizer_library name)
   target_compile_definitions(${name} PRIVATE ZZ_LEMMATIZER_PREFIX=${ARG_PREFIX}
                              ZZ_LEMMATIZER_HEADER="${ARG_HEADER}")
   target_link_libraries(${name} PUBLIC zz_export PRIVATE zz_network_slots)
-  if(NOT ZZ_FUZZ)
-    add_test(NAME ${name}_exports
-             COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${name}>
-                     "-DEXPECTED=${ARG_PREFIX}berreskuratu;${ARG_PREFIX}hasieratu;${ARG_PREFIX}lema_lortu"
-                     -P ${ZZ_LEMMATIZER_DIR}/check_exports.cmake)
-  endif()
+  zz_exports_only(${name} EXPORTS ${ARG_PREFIX}hasieratu ${ARG_PREFIX}lema_lortu
+                  ${ARG_PREFIX}berreskuratu)
 endfunction()

@@ -88,7 +88,7 @@ char* LEMMATIZE_WORD(const char* word) {
     }
   }
   const char* text = count > 0 ? joined : kNotFoundText;
-  return automation::alloc_string(text, static_cast<std::uint32_t>(std::strlen(text) + 1));
+  return platform::automation::alloc_string(text, static_cast<std::uint32_t>(std::strlen(text) + 1));
 }
 
 }  // namespace fst

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace automation {
+namespace platform::automation {
 
 // Returns a new string holding `count` bytes copied from `bytes` (or zero bytes when `bytes` is
 // null), or null when `count` is too large or memory is short. The caller frees it.
@@ -47,6 +47,6 @@ inline void free_string(char* text) {
   if (text != nullptr) std::free(text - sizeof(uint32_t));
 }
 
-}  // namespace automation
+}  // namespace platform::automation
 
 #endif  // ZZ_PLATFORM_AUTOMATION_STRING_H_

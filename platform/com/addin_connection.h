@@ -13,7 +13,7 @@
 #include "platform/com/ptr.h"
 #include "platform/com/variant.h"
 
-namespace com {
+namespace platform::com {
 
 // How the add-in came to be connected.
 enum class ConnectMode : int32_t {
@@ -55,6 +55,6 @@ class AddinConnection : public Dispatch {
   ~AddinConnection() = default;
 };
 
-}  // namespace com
+}  // namespace platform::com
 
 #endif  // ZZ_PLATFORM_COM_ADDIN_CONNECTION_H_

@@ -8,7 +8,7 @@
 #include "platform/com/ptr.h"
 #include "platform/com/unknown.h"
 
-namespace com {
+namespace platform::com {
 
 class ClassFactory : public Unknown {
  public:
@@ -35,6 +35,6 @@ class FunctionClassFactory : public Object<ClassFactory> {
   CreateFunction create_;
 };
 
-}  // namespace com
+}  // namespace platform::com
 
 #endif  // ZZ_PLATFORM_COM_CLASS_FACTORY_H_

@@ -10,7 +10,7 @@
 #include "platform/com/server.h"
 #include "platform/com/server_library.h"
 
-namespace com {
+namespace platform::com {
 namespace {
 
 [[noreturn]] void cannot_create(std::u16string_view class_name, const Text& reason) {
@@ -20,12 +20,12 @@ namespace {
 
 }  // namespace
 
-std::optional<Guid> class_id_of(std::u16string_view prog_id, const registry::RegistryStore& store) {
+std::optional<Guid> class_id_of(std::u16string_view prog_id, const platform::registry::RegistryStore& store) {
   std::optional<Text> clsid = store.text_value(prog_id_key(prog_id) + u"\\CLSID", u"");
   return clsid ? Guid::parse(*clsid) : std::nullopt;
 }
 
-Ptr<Unknown> create_object(std::u16string_view class_name, const registry::RegistryStore& store) {
+Ptr<Unknown> create_object(std::u16string_view class_name, const platform::registry::RegistryStore& store) {
   std::optional<Guid> clsid =
       class_name.starts_with(u"{") ? Guid::parse(class_name) : class_id_of(class_name, store);
   if (!clsid) cannot_create(class_name, u"the class is not registered");
@@ -50,13 +50,13 @@ Ptr<Unknown> create_object(std::u16string_view class_name, const registry::Regis
 }
 
 Ptr<Unknown> create_object(std::u16string_view class_name) {
-  registry::RegistryStore store;
+  platform::registry::RegistryStore store;
   try {
-    store = registry::load_registry_file(registry::registry_file_path());
-  } catch (const registry::RegistryError& error) {
+    store = platform::registry::load_registry_file(platform::registry::registry_file_path());
+  } catch (const platform::registry::RegistryError& error) {
     cannot_create(class_name, platform::from_utf8(error.what()));
   }
   return create_object(class_name, store);
 }
 
-}  // namespace com
+}  // namespace platform::com

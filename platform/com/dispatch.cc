@@ -3,7 +3,7 @@
 
 #include "platform/errors/runtime_error.h"
 
-namespace com {
+namespace platform::com {
 
 bool same_member_name(std::u16string_view a, std::u16string_view b) {
   return a.size() == b.size() && platform::to_lower(a) == platform::to_lower(b);
@@ -32,4 +32,4 @@ Variant invoke(const Variant& object, std::u16string_view name, std::vector<Vari
   return dispatch->Invoke(name, args);
 }
 
-}  // namespace com
+}  // namespace platform::com

@@ -18,7 +18,7 @@
 #include "platform/com/unknown.h"
 #include "platform/com/variant.h"
 
-namespace com {
+namespace platform::com {
 
 class Dispatch : public Unknown {
  public:
@@ -58,7 +58,7 @@ void check_argument_count(std::u16string_view name, size_t expected, size_t give
 
 // Implements Invoke from a table of members:
 //   Variant Invoke(std::u16string_view name, std::span<const Variant> args) override {
-//     return com::dispatch_by_name(*this, kMembers, name, args);
+//     return platform::com::dispatch_by_name(*this, kMembers, name, args);
 //   }
 template <class T, size_t N>
 Variant dispatch_by_name(T& self, const DispatchMember<T> (&members)[N], std::u16string_view name,
@@ -71,6 +71,6 @@ Variant dispatch_by_name(T& self, const DispatchMember<T> (&members)[N], std::u1
   throw_unknown_member(name);
 }
 
-}  // namespace com
+}  // namespace platform::com
 
 #endif  // ZZ_PLATFORM_COM_DISPATCH_H_

@@ -8,7 +8,7 @@
 #include "platform/com/object.h"
 #include "platform/errors/runtime_error_matchers.h"
 
-namespace com {
+namespace platform::com {
 namespace {
 
 using platform::RaisesRuntimeError;
@@ -56,4 +56,4 @@ TEST(Dispatch, FailsWithTheMacroLanguagesNumbers) {
 }
 
 }  // namespace
-}  // namespace com
+}  // namespace platform::com

@@ -1,7 +1,7 @@
 // Writing and reading identifiers as text.
 #include "platform/com/guid.h"
 
-namespace com {
+namespace platform::com {
 
 std::optional<Guid> Guid::parse(std::u16string_view text) {
   std::string narrow;
@@ -23,4 +23,4 @@ std::string Guid::to_string() const {
   return text + "}";
 }
 
-}  // namespace com
+}  // namespace platform::com

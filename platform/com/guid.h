@@ -14,7 +14,7 @@
 
 #include "platform/text/text.h"
 
-namespace com {
+namespace platform::com {
 
 class Guid {
  public:
@@ -71,6 +71,6 @@ constexpr std::optional<Guid> Guid::parse(std::string_view text) {
   return guid;
 }
 
-}  // namespace com
+}  // namespace platform::com
 
 #endif  // ZZ_PLATFORM_COM_GUID_H_

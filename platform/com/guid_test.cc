@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace com {
+namespace platform::com {
 namespace {
 
 TEST(Guid, ReadsTheBracedFormInEitherCaseAndWritesUpperCase) {
@@ -29,4 +29,4 @@ TEST(Guid, RejectsEveryOtherText) {
 }
 
 }  // namespace
-}  // namespace com
+}  // namespace platform::com

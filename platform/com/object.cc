@@ -3,7 +3,7 @@
 // the count rules out.
 #include "platform/com/object.h"
 
-namespace com {
+namespace platform::com {
 
 uint32_t ReferenceCounted::drop_reference() {
   uint32_t left = --references_;
@@ -11,4 +11,4 @@ uint32_t ReferenceCounted::drop_reference() {
   return left;
 }
 
-}  // namespace com
+}  // namespace platform::com

@@ -2,8 +2,8 @@
 // QueryInterface for the interfaces I1, I2, ... and every interface they extend. Asking for
 // Unknown, or for an interface that several of them extend, gives the first one's part.
 //
-//   class Counter : public com::Object<ICounter> { ... };
-//   com::Ptr<Counter> counter = com::make_object<Counter>();
+//   class Counter : public platform::com::Object<ICounter> { ... };
+//   platform::com::Ptr<Counter> counter = platform::com::make_object<Counter>();
 //
 // The object is destroyed (its destructor runs) when its last reference is dropped.
 #ifndef ZZ_PLATFORM_COM_OBJECT_H_
@@ -16,7 +16,7 @@
 #include "platform/com/ptr.h"
 #include "platform/com/unknown.h"
 
-namespace com {
+namespace platform::com {
 
 // Returns whether the interface I is, or extends, the interface `iid`.
 template <class I>
@@ -73,6 +73,6 @@ Ptr<T> make_object(Args&&... args) {
   return Ptr<T>::share(new T(std::forward<Args>(args)...));
 }
 
-}  // namespace com
+}  // namespace platform::com
 
 #endif  // ZZ_PLATFORM_COM_OBJECT_H_

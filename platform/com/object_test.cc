@@ -9,7 +9,7 @@
 #include "platform/errors/runtime_error_matchers.h"
 #include "platform/com/variant.h"
 
-namespace com {
+namespace platform::com {
 namespace {
 
 using platform::RaisesRuntimeError;
@@ -93,4 +93,4 @@ TEST(Variant, HoldsEachKindAndRefusesTheOthers) {
 }
 
 }  // namespace
-}  // namespace com
+}  // namespace platform::com

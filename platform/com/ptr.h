@@ -9,7 +9,7 @@
 
 #include "platform/com/unknown.h"
 
-namespace com {
+namespace platform::com {
 
 template <class T>
 class Ptr {
@@ -76,6 +76,6 @@ Ptr<I> query(const Ptr<T>& object) {
   return Ptr<I>::adopt(static_cast<I*>(found));
 }
 
-}  // namespace com
+}  // namespace platform::com
 
 #endif  // ZZ_PLATFORM_COM_PTR_H_

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace com {
+namespace platform::com {
 namespace {
 
 constexpr char16_t kClassesRoot[] = u"HKEY_CLASSES_ROOT";
@@ -27,10 +27,10 @@ Text folder_of(const Text& path) {
   return separator == Text::npos ? Text() : path.substr(0, separator);
 }
 
-void write_class(registry::RegistryStore& store, const Server& server,
+void write_class(platform::registry::RegistryStore& store, const Server& server,
                  const CreatableClass& creatable, const Text& library_path) {
   const TypeLibraryInfo& library = server.type_library;
-  Text prog_id = com::prog_id(server, creatable);
+  Text prog_id = platform::com::prog_id(server, creatable);
   Text clsid = creatable.clsid.to_text();
   store.set_value(prog_id_key(prog_id), u"", prog_id);
   store.set_value(prog_id_key(prog_id) + u"\\CLSID", u"", clsid);
@@ -43,7 +43,7 @@ void write_class(registry::RegistryStore& store, const Server& server,
   store.set_value(key + u"\\VERSION", u"", version_text(library));
 }
 
-void write_type_library(registry::RegistryStore& store, const TypeLibraryInfo& library,
+void write_type_library(platform::registry::RegistryStore& store, const TypeLibraryInfo& library,
                         const Text& library_path) {
   Text key = type_library_key(library);
   store.set_value(key, u"", library.description);
@@ -73,7 +73,7 @@ Text addin_list_key(std::u16string_view host_key, std::u16string_view prog_id) {
   return Text(host_key) + u"\\Addins\\" + Text(prog_id);
 }
 
-void register_server(registry::RegistryStore& store, const Server& server,
+void register_server(platform::registry::RegistryStore& store, const Server& server,
                      const Text& library_path) {
   unregister_server(store, server);
   write_type_library(store, server.type_library, library_path);
@@ -85,7 +85,7 @@ void register_server(registry::RegistryStore& store, const Server& server,
   }
 }
 
-void unregister_server(registry::RegistryStore& store, const Server& server) {
+void unregister_server(platform::registry::RegistryStore& store, const Server& server) {
   store.delete_tree(type_library_key(server.type_library));
   for (const InterfaceInfo& info : server.type_library.interfaces)
     store.delete_tree(interface_key(info.iid));
@@ -96,4 +96,4 @@ void unregister_server(registry::RegistryStore& store, const Server& server) {
   for (const RegistryEntry& entry : server.entries) store.delete_tree(entry.key);
 }
 
-}  // namespace com
+}  // namespace platform::com

@@ -27,17 +27,17 @@
 #include "platform/com/server.h"
 #include "platform/text/text.h"
 
-namespace com {
+namespace platform::com {
 
 // Writes the registration of `server`, whose library file is `library_path`, into `store`.
 // Whatever an earlier registration of the same server wrote is removed first, so registering
 // twice leaves one registration.
-void register_server(registry::RegistryStore& store, const Server& server,
+void register_server(platform::registry::RegistryStore& store, const Server& server,
                      const Text& library_path);
 
 // Removes from `store` every key that register_server writes for `server`, with everything
 // below it; keys above them that exist only through them go too, keys created on their own stay.
-void unregister_server(registry::RegistryStore& store, const Server& server);
+void unregister_server(platform::registry::RegistryStore& store, const Server& server);
 
 // Key paths of the layout above.
 Text prog_id_key(std::u16string_view prog_id);
@@ -53,6 +53,6 @@ inline constexpr char16_t kLoadBehaviorValue[] = u"LoadBehavior";
 inline constexpr char16_t kCommandLineSafeValue[] = u"CommandLineSafe";
 inline constexpr uint32_t kLoadAtStartup = 3;
 
-}  // namespace com
+}  // namespace platform::com
 
 #endif  // ZZ_PLATFORM_COM_REGISTRATION_H_

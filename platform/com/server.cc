@@ -12,21 +12,21 @@
 #include "platform/registry/registry_file.h"
 #include "platform/errors/runtime_error.h"
 
-namespace com {
+namespace platform::com {
 namespace {
 
 // Returns the full path of the library that holds `address`.
 Text library_path_of(const void* address) {
   Dl_info info;
   if (dladdr(address, &info) == 0 || info.dli_fname == nullptr || info.dli_fname[0] == '\0') {
-    throw registry::RegistryError("cannot tell which library holds the server table");
+    throw platform::registry::RegistryError("cannot tell which library holds the server table");
   }
   return platform::from_utf8(std::filesystem::canonical(info.dli_fname).string());
 }
 
 std::string registry_file_or_default(const char* registry_file) {
   if (registry_file != nullptr && registry_file[0] != '\0') return registry_file;
-  return registry::registry_file_path();
+  return platform::registry::registry_file_path();
 }
 
 // Runs `change` on the registry file's store and saves it; reports a failure on the standard
@@ -35,9 +35,9 @@ template <class Change>
 int32_t change_registry(const char* export_name, const char* registry_file, Change change) {
   try {
     std::string path = registry_file_or_default(registry_file);
-    registry::RegistryStore store = registry::load_registry_file(path);
+    platform::registry::RegistryStore store = platform::registry::load_registry_file(path);
     change(store);
-    registry::save_registry_file(store, path);
+    platform::registry::save_registry_file(store, path);
     return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", export_name, error.what());
@@ -69,14 +69,14 @@ int32_t serve_class_object(const Server& server, const char* clsid, void** facto
 }
 
 int32_t serve_register(const Server& server, const char* registry_file) {
-  return change_registry(kRegisterServerExport, registry_file, [&](registry::RegistryStore& store) {
+  return change_registry(kRegisterServerExport, registry_file, [&](platform::registry::RegistryStore& store) {
     register_server(store, server, library_path_of(&server));
   });
 }
 
 int32_t serve_unregister(const Server& server, const char* registry_file) {
   return change_registry(kUnregisterServerExport, registry_file,
-                         [&](registry::RegistryStore& store) { unregister_server(store, server); });
+                         [&](platform::registry::RegistryStore& store) { unregister_server(store, server); });
 }
 
-}  // namespace com
+}  // namespace platform::com

@@ -2,10 +2,10 @@
 // declared below. The library describes itself once in a Server table; its exports hand the
 // table to the serve_* helpers, so that a plug-in only supplies data:
 //
-//   const com::Server& server();   // the plug-in's table
+//   const platform::com::Server& server();   // the plug-in's table
 //   extern "C" ZZ_EXPORT int32_t STDCALL zz_com_get_class_object(const char* clsid, void** factory)
 //   {
-//     return com::serve_class_object(server(), clsid, factory);
+//     return platform::com::serve_class_object(server(), clsid, factory);
 //   }
 //   ... likewise zz_com_register_server and zz_com_unregister_server with serve_register and
 //   serve_unregister.
@@ -39,7 +39,7 @@ ZZ_EXPORT int32_t STDCALL zz_com_unregister_server(const char* registry_file);
 
 }  // extern "C"
 
-namespace com {
+namespace platform::com {
 
 using platform::Text;
 
@@ -78,7 +78,7 @@ struct CreatableClass {
 // values written into it. Unregistering removes the key with everything below it.
 struct RegistryEntry {
   Text key;
-  std::vector<std::pair<Text, registry::RegistryValue>> values;
+  std::vector<std::pair<Text, platform::registry::RegistryValue>> values;
 };
 
 struct Server {
@@ -97,6 +97,6 @@ int32_t serve_class_object(const Server& server, const char* clsid, void** facto
 int32_t serve_register(const Server& server, const char* registry_file);
 int32_t serve_unregister(const Server& server, const char* registry_file);
 
-}  // namespace com
+}  // namespace platform::com
 
 #endif  // ZZ_PLATFORM_COM_SERVER_H_

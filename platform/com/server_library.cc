@@ -7,7 +7,7 @@
 
 #include "platform/com/server.h"
 
-namespace com {
+namespace platform::com {
 namespace {
 
 void call_registration(const platform::Text& path, const char* export_name,
@@ -15,9 +15,9 @@ void call_registration(const platform::Text& path, const char* export_name,
   platform::Text problem;
   auto function =
       reinterpret_cast<RegisterServerFunction>(server_library_export(path, export_name, &problem));
-  if (function == nullptr) throw registry::RegistryError(platform::to_utf8(problem));
+  if (function == nullptr) throw platform::registry::RegistryError(platform::to_utf8(problem));
   if (function(registry_file.c_str()) != 1) {
-    throw registry::RegistryError(std::string(export_name) + " of " + platform::to_utf8(path) +
+    throw platform::registry::RegistryError(std::string(export_name) + " of " + platform::to_utf8(path) +
                                   " failed");
   }
 }
@@ -48,4 +48,4 @@ void unregister_library(const platform::Text& path, const std::string& registry_
   call_registration(path, kUnregisterServerExport, registry_file);
 }
 
-}  // namespace com
+}  // namespace platform::com

@@ -9,7 +9,7 @@
 #include "platform/registry/registry_store.h"
 #include "platform/text/text.h"
 
-namespace com {
+namespace platform::com {
 
 // Returns the address of the export `name` of the library at `path` (loading the library
 // first), or nullptr when the library cannot be loaded or lacks the export; `problem` then
@@ -18,11 +18,11 @@ void* server_library_export(const platform::Text& path, const char* name, platfo
 
 // Registers or unregisters the server library at `path` into the registry file `registry_file`
 // (empty: the registry file's usual place), as a registration tool does. Throws
-// registry::RegistryError when the library cannot be loaded, is no server library, or its
+// platform::registry::RegistryError when the library cannot be loaded, is no server library, or its
 // export fails (which writes its reason to the standard error stream).
 void register_library(const platform::Text& path, const std::string& registry_file);
 void unregister_library(const platform::Text& path, const std::string& registry_file);
 
-}  // namespace com
+}  // namespace platform::com
 
 #endif  // ZZ_PLATFORM_COM_SERVER_LIBRARY_H_

@@ -20,7 +20,7 @@
 #include "platform/com/server_library.h"
 #include "platform/com/test_plugin/test_interfaces.h"
 
-namespace com {
+namespace platform::com {
 namespace {
 
 using platform::RaisesRuntimeError;
@@ -45,10 +45,10 @@ class ServerTest : public testing::Test {
     registry_ = (folder_ / "registry.txt").string();
     plugin_ = dlopen(ZZ_TEST_PLUGIN, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(plugin_, nullptr) << dlerror();
-    live_objects_ = export_of<com_test::LiveObjectsFunction>("zz_com_test_live_objects");
+    live_objects_ = export_of<platform::com_test::LiveObjectsFunction>("zz_com_test_live_objects");
   }
   void TearDown() override {
-    unsetenv(registry::kRegistryFileVariable);
+    unsetenv(platform::registry::kRegistryFileVariable);
     std::filesystem::remove_all(folder_);
   }
 
@@ -57,33 +57,33 @@ class ServerTest : public testing::Test {
     return reinterpret_cast<Function>(dlsym(plugin_, name));
   }
 
-  registry::RegistryStore registered() {
+  platform::registry::RegistryStore registered() {
     register_library(plugin_path_, registry_);
-    return registry::load_registry_file(registry_);
+    return platform::registry::load_registry_file(registry_);
   }
 
   std::filesystem::path folder_;
   std::string registry_;
   void* plugin_ = nullptr;
   const Text plugin_path_ = platform::from_utf8(ZZ_TEST_PLUGIN);
-  com_test::LiveObjectsFunction live_objects_ = nullptr;
+  platform::com_test::LiveObjectsFunction live_objects_ = nullptr;
 };
 
 TEST_F(ServerTest, RegistersTheTypeLibraryTheClassAndTheAddinEntries) {
-  registry::RegistryStore store = registered();
+  platform::registry::RegistryStore store = registered();
   Text plugin = platform::from_utf8(std::filesystem::canonical(ZZ_TEST_PLUGIN).string());
-  Text clsid = com_test::kCalculatorClsid.to_text();
-  EXPECT_EQ(class_id_of(com_test::kCalculatorProgId, store), com_test::kCalculatorClsid);
-  EXPECT_EQ(store.text_value(class_server_key(com_test::kCalculatorClsid), u""), plugin);
-  EXPECT_EQ(store.text_value(class_server_key(com_test::kCalculatorClsid), u"ThreadingModel"),
+  Text clsid = platform::com_test::kCalculatorClsid.to_text();
+  EXPECT_EQ(class_id_of(platform::com_test::kCalculatorProgId, store), platform::com_test::kCalculatorClsid);
+  EXPECT_EQ(store.text_value(class_server_key(platform::com_test::kCalculatorClsid), u""), plugin);
+  EXPECT_EQ(store.text_value(class_server_key(platform::com_test::kCalculatorClsid), u"ThreadingModel"),
             u"Apartment");
-  EXPECT_EQ(store.text_value(class_key(com_test::kCalculatorClsid) + u"\\ProgID", u""),
-            com_test::kCalculatorProgId);
-  Text library = u"HKEY_CLASSES_ROOT\\TypeLib\\" + com_test::kTypeLibraryId.to_text() + u"\\1.0";
+  EXPECT_EQ(store.text_value(class_key(platform::com_test::kCalculatorClsid) + u"\\ProgID", u""),
+            platform::com_test::kCalculatorProgId);
+  Text library = u"HKEY_CLASSES_ROOT\\TypeLib\\" + platform::com_test::kTypeLibraryId.to_text() + u"\\1.0";
   EXPECT_EQ(store.text_value(library, u""), u"Test Project");
   EXPECT_EQ(store.text_value(library + u"\\0\\win32", u""), plugin);
   EXPECT_EQ(store.text_value(
-                u"HKEY_CLASSES_ROOT\\Interface\\" + com_test::ICalculator::kIid.to_text(), u""),
+                u"HKEY_CLASSES_ROOT\\Interface\\" + platform::com_test::ICalculator::kIid.to_text(), u""),
             u"ICalculator");
   EXPECT_EQ(store.text_value(kWordAddin, kFriendlyNameValue), u"Trobisk ZA/NO Hiztegia");
   EXPECT_EQ(store.text_value(kWordAddin, kDescriptionValue), u"Trobisk ZA/NO Hiztegia");
@@ -94,11 +94,11 @@ TEST_F(ServerTest, RegistersTheTypeLibraryTheClassAndTheAddinEntries) {
 }
 
 TEST_F(ServerTest, CreatesByProgIdAndByClassIdCallsAndReleases) {
-  registry::RegistryStore store = registered();
-  for (Text name : {Text(com_test::kCalculatorProgId), Text(u"zzcomtest.calculator"),
-                    com_test::kCalculatorClsid.to_text()}) {
-    Ptr<com_test::ICalculator> calculator =
-        query<com_test::ICalculator>(create_object(name, store));
+  platform::registry::RegistryStore store = registered();
+  for (Text name : {Text(platform::com_test::kCalculatorProgId), Text(u"zzcomtest.calculator"),
+                    platform::com_test::kCalculatorClsid.to_text()}) {
+    Ptr<platform::com_test::ICalculator> calculator =
+        query<platform::com_test::ICalculator>(create_object(name, store));
     ASSERT_TRUE(calculator) << platform::to_utf8(name);
     EXPECT_EQ(live_objects_(), 1);
     EXPECT_EQ(calculator->Add(2, 3), 5);
@@ -113,7 +113,7 @@ TEST_F(ServerTest, CreatesByProgIdAndByClassIdCallsAndReleases) {
 }
 
 TEST_F(ServerTest, ErrorsOfTheLibraryReachTheCallerWithNumberSourceAndText) {
-  Ptr<Unknown> object = create_object(com_test::kCalculatorProgId, registered());
+  Ptr<Unknown> object = create_object(platform::com_test::kCalculatorProgId, registered());
   try {
     invoke(Variant(object), u"Fail");
     ADD_FAILURE() << "no error";
@@ -127,7 +127,7 @@ TEST_F(ServerTest, ErrorsOfTheLibraryReachTheCallerWithNumberSourceAndText) {
 
 TEST_F(ServerTest, TheConnectionInterfaceCarriesTheModes) {
   Ptr<AddinConnection> connection =
-      query<AddinConnection>(create_object(com_test::kCalculatorProgId, registered()));
+      query<AddinConnection>(create_object(platform::com_test::kCalculatorProgId, registered()));
   ASSERT_TRUE(connection);
   connection->OnConnection(nullptr, ConnectMode::kStartup, nullptr, Variant());
   connection->OnStartupComplete(Variant());
@@ -142,47 +142,47 @@ TEST_F(ServerTest, TheConnectionInterfaceCarriesTheModes) {
 }
 
 TEST_F(ServerTest, UnregisterRemovesEveryKeyItWroteAndNothingElse) {
-  registry::RegistryStore before;
+  platform::registry::RegistryStore before;
   before.create_key(u"HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word\\Addins");
   before.set_value(u"HKEY_CLASSES_ROOT\\CLSID\\{00000000-0000-0000-0000-000000000001}", u"",
                    Text(u"other"));
-  registry::save_registry_file(before, registry_);
+  platform::registry::save_registry_file(before, registry_);
   std::string text_before = read_file(registry_);
-  registry::RegistryStore store = registered();
+  platform::registry::RegistryStore store = registered();
   EXPECT_GT(store.keys().size(), before.keys().size() + 10);
   unregister_library(plugin_path_, registry_);
   EXPECT_EQ(read_file(registry_), text_before);
   EXPECT_THAT(
-      [&] { create_object(com_test::kCalculatorProgId, registry::load_registry_file(registry_)); },
+      [&] { create_object(platform::com_test::kCalculatorProgId, platform::registry::load_registry_file(registry_)); },
       RaisesRuntimeError(429));
 }
 
 TEST_F(ServerTest, TheRegistryFileComesFromTheEnvironmentWhenNoneIsGiven) {
-  setenv(registry::kRegistryFileVariable, registry_.c_str(), 1);
+  setenv(platform::registry::kRegistryFileVariable, registry_.c_str(), 1);
   register_library(plugin_path_, "");
-  Ptr<Unknown> object = create_object(com_test::kCalculatorProgId);
-  EXPECT_TRUE(query<com_test::ICalculator>(object));
+  Ptr<Unknown> object = create_object(platform::com_test::kCalculatorProgId);
+  EXPECT_TRUE(query<platform::com_test::ICalculator>(object));
 }
 
 TEST_F(ServerTest, FailuresAreClearAndLeaveTheRegistryFileAlone) {
   std::ofstream(registry_) << "zz-registry 1\n[K]\n\"broken\n";
   std::string damaged = read_file(registry_);
   testing::internal::CaptureStderr();
-  EXPECT_THROW(register_library(plugin_path_, registry_), registry::RegistryError);
+  EXPECT_THROW(register_library(plugin_path_, registry_), platform::registry::RegistryError);
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
               HasSubstr("zz_com_register_server: registry file '" + registry_ +
                         "': line 3: unterminated text"));
   EXPECT_THAT([&] { register_library(platform::from_utf8(registry_), registry_); },
-              testing::ThrowsMessage<registry::RegistryError>(HasSubstr("cannot be loaded")));
+              testing::ThrowsMessage<platform::registry::RegistryError>(HasSubstr("cannot be loaded")));
   EXPECT_EQ(read_file(registry_), damaged);
-  setenv(registry::kRegistryFileVariable, registry_.c_str(), 1);
-  EXPECT_THAT([] { create_object(com_test::kCalculatorProgId); }, RaisesRuntimeError(429));
+  setenv(platform::registry::kRegistryFileVariable, registry_.c_str(), 1);
+  EXPECT_THAT([] { create_object(platform::com_test::kCalculatorProgId); }, RaisesRuntimeError(429));
 
-  registry::RegistryStore store;
+  platform::registry::RegistryStore store;
   EXPECT_THAT([&] { create_object(u"No.Such", store); }, RaisesRuntimeError(429));
-  store.set_value(class_server_key(com_test::kCalculatorClsid), u"",
+  store.set_value(class_server_key(platform::com_test::kCalculatorClsid), u"",
                   platform::from_utf8((folder_ / "none.so").string()));
-  EXPECT_THAT([&] { create_object(com_test::kCalculatorClsid.to_text(), store); },
+  EXPECT_THAT([&] { create_object(platform::com_test::kCalculatorClsid.to_text(), store); },
               RaisesRuntimeError(429));
   Guid other = make_guid("{00000000-0000-0000-0000-0000000000AA}");
   store.set_value(class_server_key(other), u"", platform::from_utf8(ZZ_TEST_PLUGIN));
@@ -199,4 +199,4 @@ TEST_F(ServerTest, FailuresAreClearAndLeaveTheRegistryFileAlone) {
 }
 
 }  // namespace
-}  // namespace com
+}  // namespace platform::com

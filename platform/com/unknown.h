@@ -12,7 +12,7 @@
 
 #include "platform/com/guid.h"
 
-namespace com {
+namespace platform::com {
 
 class Unknown {
  public:
@@ -31,6 +31,6 @@ class Unknown {
   ~Unknown() = default;  // objects end through Release alone
 };
 
-}  // namespace com
+}  // namespace platform::com
 
 #endif  // ZZ_PLATFORM_COM_UNKNOWN_H_

@@ -3,7 +3,7 @@
 
 #include "platform/errors/runtime_error.h"
 
-namespace com {
+namespace platform::com {
 namespace {
 
 template <class T, class Value>
@@ -19,4 +19,4 @@ int32_t Variant::as_int32() const { return held<int32_t>(value_); }
 const Text& Variant::as_text() const { return held<Text>(value_); }
 const Ptr<Unknown>& Variant::as_object() const { return held<Ptr<Unknown>>(value_); }
 
-}  // namespace com
+}  // namespace platform::com

@@ -13,7 +13,7 @@
 #include "platform/text/text.h"
 #include "platform/com/unknown.h"
 
-namespace com {
+namespace platform::com {
 
 using platform::Text;
 
@@ -51,6 +51,6 @@ class Variant {
   std::variant<std::monostate, bool, int32_t, Text, Ptr<Unknown>> value_;
 };
 
-}  // namespace com
+}  // namespace platform::com
 
 #endif  // ZZ_PLATFORM_COM_VARIANT_H_

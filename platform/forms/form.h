@@ -89,9 +89,10 @@ class Form {
   void Unload();
 
   // --- Showing ---
-  // Shows the form modeless, loading it first when needed. A form that was not visible gets
-  // Resize the first time it is shown after a load, and Paint unless it is minimized; a form
-  // with a centred start is centred on the screen at its first showing after a load.
+  // Shows the form modeless, loading it first when needed; does nothing when it is visible.
+  // At the first showing after a load: Resize, then the focus to the first control in tab
+  // order that can hold it (GotFocus), and a centred start centres the window on the screen.
+  // Then Paint, unless the window is minimized.
   void Show();
   void Hide();
   bool Visible() const { return visible_; }

@@ -28,6 +28,8 @@ int32_t StdPicture::Handle() const { return data_ ? data_->handle : 0; }
 const Text& StdPicture::name() const { return data_ ? data_->name : kNoName; }
 int32_t StdPicture::width() const { return data_ ? data_->width : 0; }
 int32_t StdPicture::height() const { return data_ ? data_->height : 0; }
-const std::vector<uint32_t>& StdPicture::pixels() const { return data_ ? data_->pixels : kNoPixels; }
+const std::vector<uint32_t>& StdPicture::pixels() const {
+  return data_ ? data_->pixels : kNoPixels;
+}
 
 }  // namespace platform::forms

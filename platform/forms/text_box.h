@@ -11,7 +11,8 @@ namespace platform::forms {
 
 class TextBox : public Control {
  public:
-  TextBox(Form& form, platform::Text name) : Control(ControlKind::kTextBox, form, std::move(name)) {}
+  TextBox(Form& form, platform::Text name)
+      : Control(ControlKind::kTextBox, form, std::move(name)) {}
 
   const platform::Text& Text() const { return text_; }
   // Sets the text, the caret to its end; raises Change when the text differs.

@@ -22,7 +22,7 @@ class Menu;
 class User {
  public:
   // Clicks a control: a command button (Click), an option button (selected, Click when it was
-  // not), a label or image (Click), a rich text box (caret at 0: SelChange, Click).
+  // not), a label or image (Click), a rich text box (Click; select_text places the caret).
   static bool click(Control& control);
   // Chooses item `index`: of a combo box or list box (counted from 0; selected, Click), of a
   // tab strip (its tab, counted from 0; Click when it changes), of a toolbar (its button,

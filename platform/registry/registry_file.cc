@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace registry {
+namespace platform::registry {
 namespace {
 
 std::string& registry_file_setting() {
@@ -78,4 +78,4 @@ std::string registry_file_path() {
                       " to the registry file's path");
 }
 
-}  // namespace registry
+}  // namespace platform::registry

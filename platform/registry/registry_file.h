@@ -33,7 +33,7 @@
 
 #include "platform/registry/registry_store.h"
 
-namespace registry {
+namespace platform::registry {
 
 // Returns the store written in `bytes`. Throws RegistryError naming the line and what is wrong
 // when the text is damaged; never reads outside `bytes`.
@@ -63,6 +63,6 @@ void set_registry_file(const std::string& path);
 // ZZ_REGISTRY_FILE gives one.
 std::string registry_file_path();
 
-}  // namespace registry
+}  // namespace platform::registry
 
 #endif  // ZZ_PLATFORM_REGISTRY_FILE_H_

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace registry {
+namespace platform::registry {
 namespace {
 
 using testing::HasSubstr;
@@ -108,11 +108,19 @@ TEST(RegistryFile, DamagedTextGivesAClearError) {
   }
 }
 
+// A cut at a line end after the header keeps exactly the lines before it; any other cut reads
+// or fails with a RegistryError, nothing else.
 TEST(RegistryFile, EveryCutOfAGoodFileReadsOrFailsCleanly) {
   std::string text = format_registry_text(awkward_store());
+  const size_t header_end = text.find('\n') + 1;
   for (size_t length = 0; length <= text.size(); ++length) {
+    std::string_view cut = std::string_view(text).substr(0, length);
+    if (length >= header_end && text[length - 1] == '\n') {
+      EXPECT_EQ(format_registry_text(parse_registry_text(cut)), cut);
+      continue;
+    }
     try {
-      parse_registry_text(std::string_view(text).substr(0, length));
+      parse_registry_text(cut);
     } catch (const RegistryError&) {
     }
   }
@@ -164,4 +172,4 @@ TEST_F(RegistryFileOnDisk, TheSettingComesBeforeTheEnvironment) {
 }
 
 }  // namespace
-}  // namespace registry
+}  // namespace platform::registry

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace registry {
+namespace platform::registry {
 namespace {
 
 constexpr char16_t kSeparator = u'\\';
@@ -131,4 +131,4 @@ void RegistryStore::delete_tree(std::u16string_view key) {
 
 bool RegistryStore::operator==(const RegistryStore& other) const { return keys_ == other.keys_; }
 
-}  // namespace registry
+}  // namespace platform::registry

@@ -21,7 +21,7 @@
 
 #include "platform/text/text.h"
 
-namespace registry {
+namespace platform::registry {
 
 using platform::Text;
 
@@ -96,6 +96,6 @@ void check_key_path(std::u16string_view key);
 // Throws RegistryError when `name` holds an unpaired UTF-16 surrogate.
 void check_value_name(std::u16string_view name);
 
-}  // namespace registry
+}  // namespace platform::registry
 
 #endif  // ZZ_PLATFORM_REGISTRY_STORE_H_

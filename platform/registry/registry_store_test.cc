@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace registry {
+namespace platform::registry {
 namespace {
 
 using testing::ElementsAre;
@@ -68,4 +68,4 @@ TEST(RegistryStore, RejectsMalformedKeyPathsAndValueNames) {
 }
 
 }  // namespace
-}  // namespace registry
+}  // namespace platform::registry

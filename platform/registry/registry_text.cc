@@ -4,7 +4,7 @@
 
 #include "platform/registry/registry_file.h"
 
-namespace registry {
+namespace platform::registry {
 namespace {
 
 constexpr std::string_view kHeader = "zz-registry 1";
@@ -250,4 +250,4 @@ std::string format_registry_text(const RegistryStore& store) {
   return out;
 }
 
-}  // namespace registry
+}  // namespace platform::registry

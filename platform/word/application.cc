@@ -111,7 +111,6 @@ void Application::Run(const std::u16string& name) {
   templates::run_macro(macro, *target);
 }
 
-bool Application::FindReplaceOpen() const { return host_->find_replace_open; }
 void Application::SetFindReplaceOpen(bool open) { host_->find_replace_open = open; }
 
 }  // namespace platform::word

@@ -69,8 +69,8 @@ class Application : public std::enable_shared_from_this<Application> {
   // target is set; a failure of the macro reaches the caller.
   void Run(const std::u16string& name);
 
-  // Whether the Find or Replace dialog is open (a state tests set).
-  bool FindReplaceOpen() const;
+  // Opens or closes the Find or Replace dialog; while it is open, the members that Word refuses
+  // then raise its error 4605.
   void SetFindReplaceOpen(bool open);
 
  private:

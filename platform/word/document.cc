@@ -61,11 +61,6 @@ std::shared_ptr<word::Window> Document::ActiveWindow() const {
   return window_;
 }
 
-void Document::Activate() {
-  CheckOpen();
-  if (auto owner = owner_.lock()) owner->active_ = weak_from_this();
-}
-
 void Document::Close() {
   CheckOpen();
   auto self = shared_from_this();

@@ -45,8 +45,6 @@ class Document : public std::enable_shared_from_this<Document> {
   // The document's one window.
   std::shared_ptr<word::Window> ActiveWindow() const;
 
-  // Makes this the active document.
-  void Activate();
   // Raises DocumentBeforeClose; unless a sink cancels, closes the document: it leaves the
   // open documents, and every member of it or of its ranges raises host::kObjectGone.
   void Close();

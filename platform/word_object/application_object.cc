@@ -7,40 +7,40 @@
 namespace platform::word {
 namespace {
 
-class ApplicationObjectImpl final : public com::Object<ApplicationObject> {
+class ApplicationObjectImpl final : public platform::com::Object<ApplicationObject> {
  public:
   explicit ApplicationObjectImpl(std::shared_ptr<Application> application)
       : application_(std::move(application)) {}
 
   std::shared_ptr<Application> application() override { return application_; }
 
-  com::Variant Invoke(std::u16string_view name, std::span<const com::Variant> args) override;
+  platform::com::Variant Invoke(std::u16string_view name, std::span<const platform::com::Variant> args) override;
 
  private:
   std::shared_ptr<Application> application_;
 };
 
 // The members late-bound callers reach by name; defined once the class is complete.
-constexpr com::DispatchMember<ApplicationObjectImpl> kApplicationMembers[] = {
+constexpr platform::com::DispatchMember<ApplicationObjectImpl> kApplicationMembers[] = {
     {u"Version", 0,
-     [](ApplicationObjectImpl& self, std::span<const com::Variant>) -> com::Variant {
+     [](ApplicationObjectImpl& self, std::span<const platform::com::Variant>) -> platform::com::Variant {
        return self.application()->Version();
      }},
 };
 
-com::Variant ApplicationObjectImpl::Invoke(std::u16string_view name,
-                                       std::span<const com::Variant> args) {
-  return com::dispatch_by_name(*this, kApplicationMembers, name, args);
+platform::com::Variant ApplicationObjectImpl::Invoke(std::u16string_view name,
+                                       std::span<const platform::com::Variant> args) {
+  return platform::com::dispatch_by_name(*this, kApplicationMembers, name, args);
 }
 
 }  // namespace
 
-com::Ptr<com::Unknown> make_application_object(std::shared_ptr<Application> application) {
-  return com::query<com::Unknown>(com::make_object<ApplicationObjectImpl>(std::move(application)));
+platform::com::Ptr<platform::com::Unknown> make_application_object(std::shared_ptr<Application> application) {
+  return platform::com::query<platform::com::Unknown>(platform::com::make_object<ApplicationObjectImpl>(std::move(application)));
 }
 
-std::shared_ptr<Application> application_of(const com::Ptr<com::Unknown>& application) {
-  com::Ptr<ApplicationObject> word = com::query<ApplicationObject>(application);
+std::shared_ptr<Application> application_of(const platform::com::Ptr<platform::com::Unknown>& application) {
+  platform::com::Ptr<ApplicationObject> word = platform::com::query<ApplicationObject>(application);
   std::shared_ptr<Application> model = word ? word->application() : nullptr;
   if (!model) host::raise(host::kObjectMissing, u"Object variable not set");
   return model;

@@ -14,10 +14,10 @@
 
 namespace platform::word {
 
-class ApplicationObject : public com::Dispatch {
+class ApplicationObject : public platform::com::Dispatch {
  public:
-  static constexpr com::Guid kIid = com::make_guid("{6A1E3C52-7B0D-4F1E-9C2A-5D8B0E4F7A61}");
-  using Base = com::Dispatch;
+  static constexpr platform::com::Guid kIid = platform::com::make_guid("{6A1E3C52-7B0D-4F1E-9C2A-5D8B0E4F7A61}");
+  using Base = platform::com::Dispatch;
 
   // Returns the object model behind this object.
   virtual std::shared_ptr<Application> application() = 0;
@@ -27,11 +27,11 @@ class ApplicationObject : public com::Dispatch {
 };
 
 // Returns a new application object for `application`; late-bound callers reach its Version.
-com::Ptr<com::Unknown> make_application_object(std::shared_ptr<Application> application);
+platform::com::Ptr<platform::com::Unknown> make_application_object(std::shared_ptr<Application> application);
 
 // Returns the object model behind `application`; raises 91 (no object) when it is empty or
 // not a word-processor application object.
-std::shared_ptr<Application> application_of(const com::Ptr<com::Unknown>& application);
+std::shared_ptr<Application> application_of(const platform::com::Ptr<platform::com::Unknown>& application);
 
 }  // namespace platform::word
 

@@ -35,9 +35,9 @@ ZZ_EXPORT int32_t STDCALL STUB_EXPORT(hasieratu)(const char* path) {
 // of count 0, which breaks that contract.
 ZZ_EXPORT char* STDCALL STUB_EXPORT(lema_lortu)(const char* word) {
   stub::note(std::string(STUB_STRING(STUB_PREFIX)) + "lema_lortu(" + word + ")");
-  if (std::strcmp(word, "zero") == 0) return automation::alloc_string(nullptr, 0);
+  if (std::strcmp(word, "zero") == 0) return platform::automation::alloc_string(nullptr, 0);
   const std::string text = analyses(word);
-  return automation::alloc_string(text.c_str(), static_cast<uint32_t>(text.size() + 1));
+  return platform::automation::alloc_string(text.c_str(), static_cast<uint32_t>(text.size() + 1));
 }
 
 ZZ_EXPORT int32_t STDCALL STUB_EXPORT(berreskuratu)() {

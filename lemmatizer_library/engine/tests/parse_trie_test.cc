@@ -84,7 +84,15 @@ TEST(ParseTrieTest, FreesEveryCellOfADeepTrieOnASmallStack) {
   for (void* cell : nodes) free_cell(cell, engine_heaps().parse_table_nodes);
 }
 
-TEST(ParseTrieTest, NullIsIgnored) { free_trie(nullptr); }
+TEST(ParseTrieTest, NullIsIgnored) {
+  HEAP* tables = engine_heaps().parse_table_vectors;
+  HEAP* nodes = engine_heaps().parse_table_nodes;
+  const void* tables_free = tables->free_list;
+  const void* nodes_free = nodes->free_list;
+  free_trie(nullptr);
+  EXPECT_EQ(tables->free_list, tables_free);  // no cell went back to either heap
+  EXPECT_EQ(nodes->free_list, nodes_free);
+}
 
 }  // namespace
 }  // namespace fst

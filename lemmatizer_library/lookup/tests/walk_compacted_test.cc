@@ -164,8 +164,10 @@ TEST_F(WalkCompactedTest, NetworksThatNoLookupCanWalkAreRefusedAtLoad) {
             "** ERROR: Cannot look up a tabular network in 'MAKE_LOOKUP_RECORD' (0) **\n");
 }
 
-// Every cut and every byte set to 0xFF or 0x00 must be read without leaving the block.
+// Every cut and every byte set to 0xFF or 0x00 must be read without leaving the block: whatever
+// a damaged block answers is spelled with the network's own symbols.
 TEST_F(WalkCompactedTest, DamagedBlocksAreWalkedWithinTheirBounds) {
+  const std::string symbol_characters = "N/V/catx?b1C";
   DiagnosticsCapture capture;
   const NetSpec described = sample_spec(false);
   for (const BlockLayout& layout : every_layout()) {
@@ -186,7 +188,12 @@ TEST_F(WalkCompactedTest, DamagedBlocksAreWalkedWithinTheirBounds) {
       const std::uint16_t flags = layout.names_matter ? kNetNamesMatter : 0;
       const LOOKUP_RECORD* record =
           load(make_compacted_from_bytes(bytes, arc_labels, 1 + layout.padding, flags));
-      for (const char* word : {"cat", "abbc", "", "&", "ca*t"}) lookup(record, word);
+      for (const char* word : {"cat", "abbc", "", "&", "ca*t"}) {
+        for (const std::string& result : lookup(record, word)) {
+          EXPECT_EQ(result.find_first_not_of(symbol_characters), std::string::npos)
+              << describe(layout) << ": " << word << " gave " << result;
+        }
+      }
     }
     capture.clear();
   }

@@ -41,9 +41,9 @@ class Lemmatizer {
     EXPECT_NE(result, nullptr);
     if (result == nullptr) return "";
     const std::string text(result);
-    EXPECT_EQ(automation::string_length(result), text.size() + 1) << text;
+    EXPECT_EQ(platform::automation::string_length(result), text.size() + 1) << text;
     EXPECT_EQ(result[text.size()], '\0');
-    automation::free_string(result);
+    platform::automation::free_string(result);
     return text;
   }
 

@@ -216,7 +216,14 @@ TEST(DamagedFileTest, AnyByteFlippedNeverBreaksTheReader) {
     for (std::uint8_t mask : {0x01, 0x40, 0x80, 0xFF}) {
       Bytes flipped = whole;
       flipped[position] ^= mask;
-      LoadedFile loaded(flipped);  // fails or not; reads nothing outside its tables either way
+      LoadedFile loaded(flipped);
+      // Either the file still reads, giving networks, or the load fails and says why on the
+      // error stream; it never reads outside its tables on the way.
+      if (loaded.failed()) {
+        EXPECT_FALSE(loaded.errors().empty()) << "byte " << position << " ^ " << int(mask);
+      } else {
+        EXPECT_NE(loaded.networks(), nullptr) << "byte " << position << " ^ " << int(mask);
+      }
     }
   }
 }

@@ -8,19 +8,19 @@
 #include "platform/com/guid.h"
 #include "platform/text/text.h"
 
-namespace com_test {
+namespace platform::com_test {
 
-inline constexpr com::Guid kTypeLibraryId =
-    com::make_guid("{0D3C7E22-5B1A-4C8E-9F5D-1E2A3B4C5D6E}");
-inline constexpr com::Guid kCalculatorClsid =
-    com::make_guid("{7A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}");
+inline constexpr platform::com::Guid kTypeLibraryId =
+    platform::com::make_guid("{0D3C7E22-5B1A-4C8E-9F5D-1E2A3B4C5D6E}");
+inline constexpr platform::com::Guid kCalculatorClsid =
+    platform::com::make_guid("{7A1B2C3D-4E5F-4061-8273-94A5B6C7D8E9}");
 inline constexpr char16_t kCalculatorProgId[] = u"ZZComTest.Calculator";
 
 // The dual interface of the class Calculator, in slot order.
-class ICalculator : public com::Dispatch {
+class ICalculator : public platform::com::Dispatch {
  public:
-  static constexpr com::Guid kIid = com::make_guid("{3F2E1D0C-B9A8-4776-8554-433221100FED}");
-  using Base = com::Dispatch;
+  static constexpr platform::com::Guid kIid = platform::com::make_guid("{3F2E1D0C-B9A8-4776-8554-433221100FED}");
+  using Base = platform::com::Dispatch;
 
   virtual int32_t Add(int32_t a, int32_t b) = 0;
   virtual platform::Text Greeting() = 0;  // read-only property
@@ -36,6 +36,6 @@ class ICalculator : public com::Dispatch {
 // The library also exports zz_com_test_live_objects(): the count of Calculator objects alive.
 using LiveObjectsFunction = int32_t (*)();
 
-}  // namespace com_test
+}  // namespace platform::com_test
 
 #endif  // ZZ_PLATFORM_COM_TEST_INTERFACES_H_

@@ -11,15 +11,15 @@
 #include "platform/com/server.h"
 #include "platform/com/test_plugin/test_interfaces.h"
 
-namespace com_test {
+namespace platform::com_test {
 namespace {
 
-using com::Variant;
+using platform::com::Variant;
 using platform::Text;
 
 int32_t live_calculators = 0;
 
-class Calculator final : public com::Object<ICalculator, com::AddinConnection> {
+class Calculator final : public platform::com::Object<ICalculator, platform::com::AddinConnection> {
  public:
   Calculator() { ++live_calculators; }
   ~Calculator() override { --live_calculators; }
@@ -31,12 +31,12 @@ class Calculator final : public com::Object<ICalculator, com::AddinConnection> {
                                  u"Add-In has terminated");
   }
 
-  void OnConnection(const com::Ptr<com::Unknown>& application, com::ConnectMode connect_mode,
-                    const com::Ptr<com::Unknown>&, const Variant&) override {
+  void OnConnection(const platform::com::Ptr<platform::com::Unknown>& application, platform::com::ConnectMode connect_mode,
+                    const platform::com::Ptr<platform::com::Unknown>&, const Variant&) override {
     application_ = application;
     note(u"connection " + number(static_cast<int32_t>(connect_mode)));
   }
-  void OnDisconnection(com::DisconnectMode remove_mode, const Variant&) override {
+  void OnDisconnection(platform::com::DisconnectMode remove_mode, const Variant&) override {
     application_.reset();
     note(u"disconnection " + number(static_cast<int32_t>(remove_mode)));
   }
@@ -51,11 +51,11 @@ class Calculator final : public com::Object<ICalculator, com::AddinConnection> {
   static Text number(int32_t value) { return platform::from_ansi(std::to_string(value)); }
   void note(const Text& event) { log_ += event + u"\n"; }
 
-  com::Ptr<com::Unknown> application_;
+  platform::com::Ptr<platform::com::Unknown> application_;
   Text log_;
 };
 
-constexpr com::DispatchMember<Calculator> kMembers[] = {
+constexpr platform::com::DispatchMember<Calculator> kMembers[] = {
     {u"Add", 2,
      [](Calculator& self, std::span<const Variant> args) -> Variant {
        return self.Add(args[0].as_int32(), args[1].as_int32());
@@ -70,20 +70,20 @@ constexpr com::DispatchMember<Calculator> kMembers[] = {
     {u"Log", 0, [](Calculator& self, std::span<const Variant>) -> Variant { return self.log(); }},
     {u"Self", 0,
      [](Calculator& self, std::span<const Variant>) -> Variant {
-       return com::Ptr<ICalculator>::share(&self);
+       return platform::com::Ptr<ICalculator>::share(&self);
      }},
 };
 
 Variant Calculator::Invoke(std::u16string_view name, std::span<const Variant> args) {
-  return com::dispatch_by_name(*this, kMembers, name, args);
+  return platform::com::dispatch_by_name(*this, kMembers, name, args);
 }
 
-com::Ptr<com::Unknown> create_calculator() {
-  return com::query<com::Unknown>(com::make_object<Calculator>());
+platform::com::Ptr<platform::com::Unknown> create_calculator() {
+  return platform::com::query<platform::com::Unknown>(platform::com::make_object<Calculator>());
 }
 
-const com::Server& server() {
-  static const com::Server table = {
+const platform::com::Server& server() {
+  static const platform::com::Server table = {
       .type_library = {.name = u"ZZComTest",
                        .id = kTypeLibraryId,
                        .major_version = 1,
@@ -91,36 +91,36 @@ const com::Server& server() {
                        .description = u"Test Project",
                        .interfaces = {{u"ICalculator", ICalculator::kIid}}},
       .classes = {{u"Calculator", kCalculatorClsid, create_calculator}},
-      .entries = {{com::addin_list_key(u"HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word",
+      .entries = {{platform::com::addin_list_key(u"HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word",
                                        kCalculatorProgId),
-                   {{com::kFriendlyNameValue, Text(u"Trobisk ZA/NO Hiztegia")},
-                    {com::kDescriptionValue, Text(u"Trobisk ZA/NO Hiztegia")},
-                    {com::kLoadBehaviorValue, uint32_t{16}},
-                    {com::kCommandLineSafeValue, uint32_t{0}}}},
-                  {com::addin_list_key(u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word",
+                   {{platform::com::kFriendlyNameValue, Text(u"Trobisk ZA/NO Hiztegia")},
+                    {platform::com::kDescriptionValue, Text(u"Trobisk ZA/NO Hiztegia")},
+                    {platform::com::kLoadBehaviorValue, uint32_t{16}},
+                    {platform::com::kCommandLineSafeValue, uint32_t{0}}}},
+                  {platform::com::addin_list_key(u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word",
                                        kCalculatorProgId),
-                   {{com::kLoadBehaviorValue, uint32_t{com::kLoadAtStartup}}}}},
+                   {{platform::com::kLoadBehaviorValue, uint32_t{platform::com::kLoadAtStartup}}}}},
   };
   return table;
 }
 
 }  // namespace
-}  // namespace com_test
+}  // namespace platform::com_test
 
 extern "C" {
 
 ZZ_EXPORT int32_t STDCALL zz_com_get_class_object(const char* clsid, void** factory) {
-  return com::serve_class_object(com_test::server(), clsid, factory);
+  return platform::com::serve_class_object(platform::com_test::server(), clsid, factory);
 }
 
 ZZ_EXPORT int32_t STDCALL zz_com_register_server(const char* registry_file) {
-  return com::serve_register(com_test::server(), registry_file);
+  return platform::com::serve_register(platform::com_test::server(), registry_file);
 }
 
 ZZ_EXPORT int32_t STDCALL zz_com_unregister_server(const char* registry_file) {
-  return com::serve_unregister(com_test::server(), registry_file);
+  return platform::com::serve_unregister(platform::com_test::server(), registry_file);
 }
 
-ZZ_EXPORT int32_t zz_com_test_live_objects() { return com_test::live_calculators; }
+ZZ_EXPORT int32_t zz_com_test_live_objects() { return platform::com_test::live_calculators; }
 
 }  // extern "C"
