@@ -10,7 +10,6 @@
 #include "addin/core/module_state.h"
 #include "platform/com/registration.h"
 #include "platform/com/server.h"
-#include "platform/display/join_desktop.h"
 
 namespace addin {
 namespace {
@@ -57,8 +56,6 @@ const platform::com::Server& server() {
 extern "C" {
 
 ZZ_EXPORT int32_t STDCALL zz_com_get_class_object(const char* clsid, void** factory) {
-  // The host's first call into this module: from here on its forms are on the host's desktop.
-  platform::display::join_process_desktop();
   return platform::com::serve_class_object(addin::server(), clsid, factory);
 }
 

@@ -23,6 +23,7 @@
 #include "platform/forms/user_actions.h"
 #include "platform/forms_qt/list_box_widget.h"
 #include "platform/forms_qt/qt_display.h"
+#include "platform/forms_qt/screenshot.h"
 #include "platform/forms_qt/tab_strip_widget.h"
 #include "platform/msgbox/message_box.h"
 
@@ -316,6 +317,26 @@ TEST_F(FormWindowTest, TheDisplayShowsBoxesAsDialogsAndMeasuresWithRealFonts) {
             desktop_.measurer().text_width(regular, u"Ordainak"));
   EXPECT_GT(desktop_.measurer().text_width(regular, u"WWW"),
             desktop_.measurer().text_width(regular, u"iii"));
+}
+
+TEST_F(FormWindowTest, AScreenshotIsThePngOfTheWindowsClientArea) {
+  show();
+  form_->tabs->SetTab(1);
+  const std::string path = testing::TempDir() + "form_window_test_shot.png";
+  std::string problem;
+  ASSERT_TRUE(write_form_screenshot(desktop_, u"frmSample", path, &display_, &problem)) << problem;
+  QImage shot(QString::fromStdString(path));
+  EXPECT_EQ(shot.size(), QSize(493, 420));
+  // The grab is the window as shown: the text box of the consult tab is white inside.
+  QRect box = widget<QLineEdit>(*form_->word)->geometry().translated(
+      widget<TabStripWidget>(*form_->tabs)->pos());
+  EXPECT_EQ(shot.pixelColor(box.center()), QColor(Qt::white));
+
+  EXPECT_FALSE(write_form_screenshot(desktop_, u"frmNone", path, &display_, &problem));
+  EXPECT_EQ(problem, "no form frmNone is loaded");
+  EXPECT_FALSE(write_form_screenshot(desktop_, u"frmSample", "/nonexistent/a.png", nullptr,
+                                     &problem));
+  EXPECT_EQ(problem, "cannot write /nonexistent/a.png");
 }
 
 }  // namespace

@@ -1,20 +1,21 @@
 // The interactive mode.
 #include "platform/forms_qt/interactive.h"
 
-#include <QApplication>
-
-#include "platform/display/join_desktop.h"
-#include "platform/forms_qt/qt_display.h"
-
 namespace platform::forms_qt {
 
-int run_with_windows(int& argc, char** argv, const std::function<int()>& steps) {
-  QApplication application(argc, argv);
+InteractiveWindows::InteractiveWindows(int& argc, char** argv) : application_(argc, argv) {
   QApplication::setQuitOnLastWindowClosed(false);  // the forms decide when the run ends
-  QtDisplay display(display::join_process_desktop());
-  int status = steps();
-  display.run_while_open();
-  return status;
+}
+
+InteractiveWindows::~InteractiveWindows() { display_.reset(); }
+
+void InteractiveWindows::show(forms::Desktop& desktop) {
+  display_.reset();
+  display_ = std::make_unique<QtDisplay>(desktop);
+}
+
+void InteractiveWindows::run_while_open() {
+  if (display_ != nullptr) display_->run_while_open();
 }
 
 }  // namespace platform::forms_qt

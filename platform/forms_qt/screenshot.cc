@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <memory>
 
-#include "platform/display/join_desktop.h"
 #include "platform/forms_qt/form_window.h"
 #include "platform/forms_qt/qt_display.h"
 
@@ -42,9 +41,10 @@ QImage grab_form(forms::Form& form, const QtDisplay* display) {
   return image;
 }
 
-bool write_form_screenshot(const Text& form_name, const std::string& path,
-                           const QtDisplay* display, std::string* problem) {
-  forms::Form* form = display::join_process_desktop().find_form(form_name);
+bool write_form_screenshot(forms::Desktop& desktop, const Text& form_name,
+                           const std::string& path, const QtDisplay* display,
+                           std::string* problem) {
+  forms::Form* form = desktop.find_form(form_name);
   if (form == nullptr) {
     *problem = "no form " + to_utf8(form_name) + " is loaded";
     return false;

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <string>
 
+#include "platform/forms/desktop.h"
 #include "platform/forms/form.h"
 #include "platform/text/text.h"
 
@@ -19,13 +20,13 @@ class QtDisplay;
 // Requires a QApplication.
 QImage grab_form(forms::Form& form, const QtDisplay* display);
 
-// Writes the window of the loaded form named `form_name` on the process's desktop (joining
-// it, join_desktop.h) as a PNG file at `path` (UTF-8), with the window of `display` when one
-// is given; makes a QApplication on the offscreen platform first when the process has none.
-// Returns false, with the reason in `problem`, when no such form is loaded or the file cannot
-// be written.
-bool write_form_screenshot(const Text& form_name, const std::string& path,
-                           const QtDisplay* display, std::string* problem);
+// Writes the window of the loaded form named `form_name` on `desktop` as a PNG file at `path`
+// (UTF-8), with the window of `display` when one is given; makes a QApplication on the
+// offscreen platform first when the process has none. Returns false, with the reason in
+// `problem`, when no such form is loaded or the file cannot be written.
+bool write_form_screenshot(forms::Desktop& desktop, const Text& form_name,
+                           const std::string& path, const QtDisplay* display,
+                           std::string* problem);
 
 }  // namespace platform::forms_qt
 

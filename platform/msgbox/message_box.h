@@ -2,8 +2,8 @@
 // hands it to the current sink: the headless front end prints it (the default), tests record
 // it, a real display shows it as a dialog. A box is modal: show_message_box returns when the
 // sink has shown it, and the only button the system uses is OK. The current sink is one for
-// the whole process: this code is built into the shared library zz_display, which the host
-// and the add-ins all link.
+// the whole process: this is the shared library zz_msgbox, which the host and the add-ins all
+// link.
 #ifndef ZZ_PLATFORM_MESSAGE_BOX_H_
 #define ZZ_PLATFORM_MESSAGE_BOX_H_
 
