@@ -21,6 +21,7 @@
 #include "platform/forms/tests/sample_form.h"
 #include "platform/forms/user32.h"
 #include "platform/forms/user_actions.h"
+#include "platform/forms_qt/interactive.h"
 #include "platform/forms_qt/list_box_widget.h"
 #include "platform/forms_qt/qt_display.h"
 #include "platform/forms_qt/screenshot.h"
@@ -324,7 +325,7 @@ TEST_F(FormWindowTest, AScreenshotIsThePngOfTheWindowsClientArea) {
   form_->tabs->SetTab(1);
   const std::string path = testing::TempDir() + "form_window_test_shot.png";
   std::string problem;
-  ASSERT_TRUE(write_form_screenshot(desktop_, u"frmSample", path, &display_, &problem)) << problem;
+  ASSERT_TRUE(write_form_screenshot(desktop_, u"frmSample", path, &problem)) << problem;
   QImage shot(QString::fromStdString(path));
   EXPECT_EQ(shot.size(), QSize(493, 420));
   // The grab is the window as shown: the text box of the consult tab is white inside.
@@ -332,11 +333,31 @@ TEST_F(FormWindowTest, AScreenshotIsThePngOfTheWindowsClientArea) {
       widget<TabStripWidget>(*form_->tabs)->pos());
   EXPECT_EQ(shot.pixelColor(box.center()), QColor(Qt::white));
 
-  EXPECT_FALSE(write_form_screenshot(desktop_, u"frmNone", path, &display_, &problem));
+  EXPECT_FALSE(write_form_screenshot(desktop_, u"frmNone", path, &problem));
   EXPECT_EQ(problem, "no form frmNone is loaded");
-  EXPECT_FALSE(write_form_screenshot(desktop_, u"frmSample", "/nonexistent/a.png", nullptr,
-                                     &problem));
+  EXPECT_FALSE(write_form_screenshot(desktop_, u"frmSample", "/nonexistent/a.png", &problem));
   EXPECT_EQ(problem, "cannot write /nonexistent/a.png");
+}
+
+TEST(InteractiveMode, TheWindowsStayInUseUntilThePersonClosesTheLast) {
+  forms::Desktop desktop;
+  forms::Desktop* previous = forms::set_current_desktop(&desktop);
+  {
+    SampleForm form;
+    form.Show();
+    bool closed_by_hand = false;
+    QTimer::singleShot(50, [&] {
+      FormWindow* window = QtDisplay::in_use()->window_of(form);
+      closed_by_hand = window != nullptr && window->isVisible();
+      if (window != nullptr) window->close();  // the close box
+    });
+    std::string problem;
+    EXPECT_TRUE(use_windows_until_closed(desktop, &problem)) << problem;
+    EXPECT_TRUE(closed_by_hand);
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(QtDisplay::in_use(), nullptr);
+  }
+  forms::set_current_desktop(previous);
 }
 
 }  // namespace

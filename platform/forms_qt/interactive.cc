@@ -1,21 +1,19 @@
 // The interactive mode.
 #include "platform/forms_qt/interactive.h"
 
+#include "platform/forms_qt/application.h"
+#include "platform/forms_qt/qt_display.h"
+
 namespace platform::forms_qt {
 
-InteractiveWindows::InteractiveWindows(int& argc, char** argv) : application_(argc, argv) {
-  QApplication::setQuitOnLastWindowClosed(false);  // the forms decide when the run ends
-}
-
-InteractiveWindows::~InteractiveWindows() { display_.reset(); }
-
-void InteractiveWindows::show(forms::Desktop& desktop) {
-  display_.reset();
-  display_ = std::make_unique<QtDisplay>(desktop);
-}
-
-void InteractiveWindows::run_while_open() {
-  if (display_ != nullptr) display_->run_while_open();
+bool use_windows_until_closed(forms::Desktop& desktop, std::string* problem) {
+  if (!ensure_application(false)) {
+    *problem = "no window system to show the windows on (set DISPLAY, or QT_QPA_PLATFORM)";
+    return false;
+  }
+  QtDisplay display(desktop);
+  display.run_while_open();
+  return true;
 }
 
 }  // namespace platform::forms_qt

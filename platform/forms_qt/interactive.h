@@ -1,36 +1,20 @@
-// The interactive mode of the word processor's command line: the Qt display on the desktop of
-// the add-ins' windows while the script's steps run, then the event loop while a window is
-// open, so that a person can use the windows the steps opened.
+// The interactive mode of the word processor's command line: once the script's steps have run,
+// the windows they opened are shown on the window system and a person uses them until the
+// last one is closed.
 #ifndef ZZ_PLATFORM_FORMS_QT_INTERACTIVE_H_
 #define ZZ_PLATFORM_FORMS_QT_INTERACTIVE_H_
 
-#include <QApplication>
-#include <memory>
+#include <string>
 
 #include "platform/forms/desktop.h"
-#include "platform/forms_qt/qt_display.h"
 
 namespace platform::forms_qt {
 
-class InteractiveWindows {
- public:
-  // Makes the QApplication from `argc` and `argv` (Qt takes its own options out of them).
-  // Requires no QApplication yet.
-  InteractiveWindows(int& argc, char** argv);
-  ~InteractiveWindows();
-
-  // Puts the Qt display in use on `desktop` (replacing the display of an earlier call): its
-  // forms get windows, boxes become dialogs. Requires `desktop` to outlive this object.
-  void show(forms::Desktop& desktop);
-  // The display in use, or nullptr before show().
-  const QtDisplay* display() const { return display_.get(); }
-  // Runs the event loop for as long as a form of the desktop is visible.
-  void run_while_open();
-
- private:
-  QApplication application_;
-  std::unique_ptr<QtDisplay> display_;
-};
+// Puts the Qt display in use on `desktop` (making the process's QApplication on the window
+// system the environment names, when there is none yet), runs the event loop for as long as
+// a form of the desktop is visible, then takes the display out of use. Returns false, with
+// the reason in `problem` and nothing shown, when no window system can be reached.
+bool use_windows_until_closed(forms::Desktop& desktop, std::string* problem);
 
 }  // namespace platform::forms_qt
 

@@ -15,7 +15,14 @@ namespace {
 // late is never seen.
 constexpr int kClockStepMs = 50;
 
+const QtDisplay*& display_in_use() {
+  static const QtDisplay* display = nullptr;
+  return display;
+}
+
 }  // namespace
+
+const QtDisplay* QtDisplay::in_use() { return display_in_use(); }
 
 QtDisplay::QtDisplay(forms::Desktop& desktop)
     : desktop_(desktop),
@@ -27,12 +34,15 @@ QtDisplay::QtDisplay(forms::Desktop& desktop)
   desktop_.set_open_file_chooser(choose_file_to_open);
   desktop_.set_observer(this);
   for (forms::Form* form : desktop_.forms()) form_loaded(*form);
+  previous_in_use_ = display_in_use();
+  display_in_use() = this;
   elapsed_.start();
   QObject::connect(&clock_timer_, &QTimer::timeout, [this] { tick(); });
   clock_timer_.start(kClockStepMs);
 }
 
 QtDisplay::~QtDisplay() {
+  display_in_use() = previous_in_use_;
   clock_timer_.stop();
   desktop_.set_observer(nullptr);
   for (auto& [form, window] : windows_) {

@@ -26,6 +26,9 @@ class QtDisplay : public forms::DesktopObserver {
   QtDisplay(const QtDisplay&) = delete;
   QtDisplay& operator=(const QtDisplay&) = delete;
 
+  // The display in use in this process, or nullptr.
+  static const QtDisplay* in_use();
+
   // The window of `form`, or nullptr when it is not loaded.
   FormWindow* window_of(const forms::Form& form) const;
   // Returns whether a form of the desktop is visible.
@@ -49,6 +52,7 @@ class QtDisplay : public forms::DesktopObserver {
   QTimer clock_timer_;
   QElapsedTimer elapsed_;
   int64_t clock_start_;  // the desktop's time when the display came into use
+  const QtDisplay* previous_in_use_ = nullptr;
 };
 
 }  // namespace platform::forms_qt

@@ -4,27 +4,14 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/forms_qt/application.h"
 #include "platform/forms_qt/form_window.h"
 #include "platform/forms_qt/qt_display.h"
 
 namespace platform::forms_qt {
-namespace {
 
-// The process's QApplication, made on first need for a script that takes screenshots.
-void ensure_application() {
-  if (QApplication::instance() != nullptr) return;
-  // No window is shown to anyone: draw offscreen unless the environment chose a platform.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "word_host";
-  static char* argv[] = {name, nullptr};
-  static QApplication* application = new QApplication(argc, argv);
-  (void)application;
-}
-
-}  // namespace
-
-QImage grab_form(forms::Form& form, const QtDisplay* display) {
+QImage grab_form(forms::Form& form) {
+  const QtDisplay* display = QtDisplay::in_use();
   FormWindow* window = display != nullptr ? display->window_of(form) : nullptr;
   std::unique_ptr<FormWindow> own;
   if (window == nullptr) {
@@ -42,15 +29,14 @@ QImage grab_form(forms::Form& form, const QtDisplay* display) {
 }
 
 bool write_form_screenshot(forms::Desktop& desktop, const Text& form_name,
-                           const std::string& path, const QtDisplay* display,
-                           std::string* problem) {
+                           const std::string& path, std::string* problem) {
   forms::Form* form = desktop.find_form(form_name);
   if (form == nullptr) {
     *problem = "no form " + to_utf8(form_name) + " is loaded";
     return false;
   }
-  ensure_application();
-  QImage image = grab_form(*form, display);
+  ensure_application(true);
+  QImage image = grab_form(*form);
   if (!image.save(QString::fromStdString(path), "PNG")) {
     *problem = "cannot write " + path;
     return false;

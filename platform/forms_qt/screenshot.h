@@ -12,21 +12,18 @@
 
 namespace platform::forms_qt {
 
-class QtDisplay;
-
 // Returns the picture of the loaded form `form` as its window shows it now: the client area
-// and the menu bar, without the frame the window system draws. The window of `display` is
-// taken when it has one; otherwise a window is made for the picture and dropped again.
-// Requires a QApplication.
-QImage grab_form(forms::Form& form, const QtDisplay* display);
+// and the menu bar, without the frame the window system draws. The window of the Qt display
+// in use is taken when it has one; otherwise a window is made for the picture and dropped
+// again. Requires a QApplication.
+QImage grab_form(forms::Form& form);
 
 // Writes the window of the loaded form named `form_name` on `desktop` as a PNG file at `path`
-// (UTF-8), with the window of `display` when one is given; makes a QApplication on the
-// offscreen platform first when the process has none. Returns false, with the reason in
-// `problem`, when no such form is loaded or the file cannot be written.
+// (UTF-8); makes a QApplication on the offscreen platform first when the process has none.
+// Returns false, with the reason in `problem`, when no such form is loaded or the file cannot
+// be written.
 bool write_form_screenshot(forms::Desktop& desktop, const Text& form_name,
-                           const std::string& path, const QtDisplay* display,
-                           std::string* problem);
+                           const std::string& path, std::string* problem);
 
 }  // namespace platform::forms_qt
 
