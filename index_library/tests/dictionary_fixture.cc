@@ -33,7 +33,12 @@ std::string TemporaryFolder::write(const std::string& name, const std::string& b
 
 DirectionFiles write_files(const TemporaryFolder& folder, const std::string& name,
                            const dictionary_writer::DictionaryFiles& files) {
-  return {folder.write(name + ".dat", files.data), folder.write(name + ".idx", files.index)};
+  const DirectionFiles written{folder.path(name + ".dat"), folder.path(name + ".idx")};
+  std::string error;
+  if (!dictionary_writer::write_dictionary_files(files, written.index, written.data, &error)) {
+    throw std::runtime_error(error);
+  }
+  return written;
 }
 
 DirectionFiles write_dictionary(const TemporaryFolder& folder, const std::string& name,

@@ -8,15 +8,18 @@
 
 #include "lemmatizer_library/engine/diagnostics.h"
 #include "lemmatizer_library/engine/stack.h"
+#include "lemmatizer_library/reader/network_format.h"
 
 namespace fst {
 
 namespace {
 
-constexpr int kArcHeaderMark = 0x40;
-constexpr int kLastArc = 0x20;
-constexpr int kDestinationFinal = 0x10;
-constexpr int kContinues = 0x80;
+using network_format::kArcDestinationFinal;
+using network_format::kArcHeaderMark;
+using network_format::kArcLabelBits;
+using network_format::kArcLast;
+using network_format::kNumberGroupBits;
+using network_format::kNumberMore;
 
 struct FreeStack {
   void operator()(STACK* stack) const { free_stack(stack); }
@@ -68,12 +71,12 @@ void get_arc(ArcReading& reading) {
   NetworkStream& stream = reading.stream;
   int header = stream.lookahead;
   if (!(header & kArcHeaderMark)) report_fatal("Arc header expected", "get_arc", header);
-  bool final = header & kDestinationFinal;
-  bool last = header & kLastArc;
-  std::uint32_t index = header & 0x0F;
-  for (int byte = header; byte & kContinues;) {
+  bool final = header & kArcDestinationFinal;
+  bool last = header & kArcLast;
+  std::uint32_t index = header & kArcLabelBits;
+  for (int byte = header; byte & kNumberMore;) {
     byte = GET_BYTE(stream);
-    index = (index << 7) + static_cast<std::uint32_t>(byte & 0x7F);
+    index = (index << 7) + static_cast<std::uint32_t>(byte & kNumberGroupBits);
   }
   const ALPHABET* labels = reading.network->labels;
   if (index >= static_cast<std::uint32_t>(labels->len)) {

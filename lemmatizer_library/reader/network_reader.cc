@@ -9,11 +9,14 @@
 #include "lemmatizer_library/reader/alphabet_reader.h"
 #include "lemmatizer_library/reader/arc_reader.h"
 #include "lemmatizer_library/reader/header_reader.h"
+#include "lemmatizer_library/reader/network_format.h"
 #include "lemmatizer_library/reader/object_reader.h"
 #include "lemmatizer_library/reader/sigma_recovery.h"
 #include "lemmatizer_library/reader/transition_table_reader.h"
 
 namespace fst {
+
+namespace stored_flag = network_format::stored_flag;
 
 namespace {
 
@@ -23,12 +26,12 @@ struct FlagMapping {
 };
 
 constexpr FlagMapping kFlagMappings[] = {
-    {kStoredDeterministic, kNetDeterministic}, {kStoredPruned, kNetPruned},
-    {kStoredCompleted, kNetCompleted},         {kStoredMinimized, kNetMinimized},
-    {kStoredEpsilonFree, kNetEpsilonFree},     {kStoredLoopFree, kNetLoopFree},
-    {kStoredBit6, kNetBit7},                   {kStoredClosedSigma, kNetClosedSigma},
-    {kStoredStartFinal, kNetStartFinal},       {kStoredCompacted, kNetCompacted},
-    {kStoredNamesMatter, kNetNamesMatter},     {kStoredTabular, kNetTabular},
+    {stored_flag::kDeterministic, kNetDeterministic}, {stored_flag::kPruned, kNetPruned},
+    {stored_flag::kCompleted, kNetCompleted},         {stored_flag::kMinimized, kNetMinimized},
+    {stored_flag::kEpsilonFree, kNetEpsilonFree},     {stored_flag::kLoopFree, kNetLoopFree},
+    {stored_flag::kBit7, kNetBit7},                   {stored_flag::kClosedSigma, kNetClosedSigma},
+    {stored_flag::kStartFinal, kNetStartFinal},       {stored_flag::kCompacted, kNetCompacted},
+    {stored_flag::kNamesMatter, kNetNamesMatter},     {stored_flag::kTabular, kNetTabular},
 };
 
 struct FreeNetwork {

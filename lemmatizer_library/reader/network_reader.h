@@ -26,20 +26,6 @@
 
 namespace fst {
 
-// Stored flag bits of a record (bit 0 the lowest of the flags number).
-constexpr std::uint32_t kStoredDeterministic = 1u << 0;
-constexpr std::uint32_t kStoredPruned = 1u << 1;
-constexpr std::uint32_t kStoredCompleted = 1u << 2;
-constexpr std::uint32_t kStoredMinimized = 1u << 3;
-constexpr std::uint32_t kStoredEpsilonFree = 1u << 4;
-constexpr std::uint32_t kStoredLoopFree = 1u << 5;
-constexpr std::uint32_t kStoredBit6 = 1u << 6;
-constexpr std::uint32_t kStoredClosedSigma = 1u << 7;
-constexpr std::uint32_t kStoredStartFinal = 1u << 8;
-constexpr std::uint32_t kStoredCompacted = 1u << 9;
-constexpr std::uint32_t kStoredNamesMatter = 1u << 10;
-constexpr std::uint32_t kStoredTabular = 1u << 11;
-
 // Reads the header into the process-wide header record (network_file_header()), then every
 // network record. Returns the vector of the networks in file order; a position whose record
 // counted fewer than 1 state is null. Requires INIT_GLOBALS to have run. The caller opens the

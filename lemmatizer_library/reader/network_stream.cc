@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "lemmatizer_library/engine/diagnostics.h"
+#include "lemmatizer_library/reader/network_format.h"
 
 namespace fst {
 
@@ -21,9 +22,9 @@ std::uint32_t get_big_endian(NetworkStream& stream, int width) {
 
 // Adds the continuation bytes that follow a first byte with bit 7 set.
 std::uint32_t add_continuation(std::uint32_t magnitude, int byte, NetworkStream& stream) {
-  while (byte & 0x80) {
+  while (byte & network_format::kNumberMore) {
     byte = GET_BYTE(stream);
-    magnitude = (magnitude << 7) + static_cast<std::uint32_t>(byte & 0x7F);
+    magnitude = (magnitude << 7) + static_cast<std::uint32_t>(byte & network_format::kNumberGroupBits);
   }
   return magnitude;
 }
@@ -46,13 +47,15 @@ std::uint32_t GET_INT32(NetworkStream& stream) { return get_big_endian(stream, 4
 
 std::int32_t get_number(NetworkStream& stream) {
   int first = GET_BYTE(stream);
-  std::uint32_t magnitude = add_continuation(static_cast<std::uint32_t>(first & 0x3F), first, stream);
-  if (first & 0x40) magnitude = 0u - magnitude;
+  std::uint32_t magnitude =
+      add_continuation(static_cast<std::uint32_t>(first & network_format::kNumberFirstBits), first, stream);
+  if (first & network_format::kNumberNegative) magnitude = 0u - magnitude;
   return static_cast<std::int32_t>(magnitude);
 }
 
 std::uint32_t finish_unsigned_number(int first, NetworkStream& stream) {
-  return add_continuation(static_cast<std::uint32_t>(first & 0x3F), first, stream);
+  return add_continuation(static_cast<std::uint32_t>(first & network_format::kNumberFirstBits), first,
+                          stream);
 }
 
 RawBytes read_raw_bytes(std::FILE* file, std::uint64_t size, const char* routine) {

@@ -8,11 +8,7 @@
 // block, the header texts, transition tables) are read in one piece from the stream itself and
 // are counted by their callers.
 //
-// Numbers. A first byte holds bit 7 (a continuation byte follows), bit 6 (negative) and bits
-// 0-5 (the most significant bits of the magnitude); each continuation byte holds bit 7 (another
-// follows) and 7 more bits of the magnitude. Examples: 0x05 is 5, 0x45 is -5, 0x81 0x00 is 128,
-// 0xC1 0x00 is -128, 0x80 0x40 is 64. Unsigned numbers (destinations, the trailing byte count)
-// have the same form with bit 6 ignored. Magnitudes are kept modulo 2^32.
+// Numbers are those of network_format.h; magnitudes are kept modulo 2^32.
 #ifndef ZZ_LEMMATIZER_READER_NETWORK_STREAM_H_
 #define ZZ_LEMMATIZER_READER_NETWORK_STREAM_H_
 

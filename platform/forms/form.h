@@ -30,6 +30,7 @@
 #ifndef ZZ_PLATFORM_FORMS_FORM_H_
 #define ZZ_PLATFORM_FORMS_FORM_H_
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -219,13 +220,15 @@ class ControlRef {
   const Text& name() const { return name_; }
   T& operator*() const { return get(); }
   T* operator->() const { return &get(); }
-  // Returns the control, loading the form first when it is not loaded.
+  // Returns the control, loading the form first when it is not loaded. Requires design() to
+  // have made it (inside design(), to have made it already).
   T& get() const {
     if (!form_.loaded_ && !form_.loading_) form_.Load();
     if (generation_ != form_.generation_ || control_ == nullptr) {
       control_ = static_cast<T*>(form_.control(name_));
       generation_ = form_.generation_;
     }
+    assert(control_ != nullptr && "design() made no control of this name");
     return *control_;
   }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/registry/registry_file.h"
+#include "platform/text/text_lines.h"
 
 namespace platform::registry {
 namespace {
@@ -201,21 +202,20 @@ void append_escaped(std::u16string_view text, std::string& out) {
 RegistryStore parse_registry_text(std::string_view bytes) {
   RegistryStore store;
   std::optional<Text> key;
-  int number = 0;
-  while (!bytes.empty() || number == 0) {
-    size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    LineCursor cursor(line, ++number);
+  bool header_read = false;
+  const auto not_a_registry_file = [](std::string_view first_line) {
+    LineCursor(first_line, 1).fail("not a registry file (the first line must be \"zz-registry 1\")");
+  };
+  platform::for_each_line(bytes, [&](std::size_t number, std::string_view line) {
+    LineCursor cursor(line, static_cast<int>(number));
     if (!valid_utf8(line)) cursor.fail("not valid UTF-8");
-    if (number == 1) {
-      if (line != kHeader)
-        cursor.fail("not a registry file (the first line must be \"zz-registry 1\")");
-      continue;
+    if (!header_read) {
+      if (number != 1 || line != kHeader) not_a_registry_file(line);
+      header_read = true;
+      return;
     }
     cursor.skip_spaces();
-    if (cursor.at_end() || cursor.peek() == '#') continue;
+    if (cursor.at_end() || cursor.peek() == '#') return;
     if (line.front() == '[') {
       key = parse_key_line(cursor, line, store);
     } else if (!key) {
@@ -223,7 +223,8 @@ RegistryStore parse_registry_text(std::string_view bytes) {
     } else {
       parse_value_line(cursor, *key, store);
     }
-  }
+  });
+  if (!header_read) not_a_registry_file("");
   return store;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/path/native_path.h"
 #include "platform/template/template_format.h"
 #include "platform/text/text.h"
+#include "platform/text/text_lines.h"
 
 namespace platform::templates {
 
@@ -209,17 +210,12 @@ class Parser {
 
 TemplateContent parse_template(std::string_view bytes) {
   Parser parser;
-  int line_number = 0;
-  while (!bytes.empty()) {
-    ++line_number;
-    const std::size_t newline = bytes.find('\n');
-    std::string_view line = bytes.substr(0, newline);
-    bytes = newline == std::string_view::npos ? std::string_view() : bytes.substr(newline + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  platform::for_each_line(bytes, [&](std::size_t number, std::string_view line) {
+    const int line_number = static_cast<int>(number);
     const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || line[first] == '#') continue;
+    if (first == std::string_view::npos || line[first] == '#') return;
     parser.Statement(tokenize(line, line_number), line_number);
-  }
+  });
   return parser.Finish();
 }
 

@@ -2,17 +2,17 @@
 #include "tools/category_tables/category_table_writer.h"
 
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 
 #include "addin/core/category_scrambling.h"
-#include "tools/text_lines/text_lines.h"
+#include "tools/files/output_file.h"
+#include "platform/text/text_lines.h"
 
 namespace category_tables {
 
 std::vector<std::string> records_from_lines(std::string_view text) {
   std::vector<std::string> records;
-  tools::for_each_line(text, [&](size_t line_number, std::string_view line) {
+  platform::for_each_line(text, [&](size_t line_number, std::string_view line) {
     if (line.find('\t') == std::string_view::npos) {
       throw std::invalid_argument("line " + std::to_string(line_number) +
                                   ": no TAB between the tag and the label");
@@ -40,11 +40,7 @@ std::string encode_table(const std::vector<std::string>& records) {
 }
 
 void write_table(const std::string& path, const std::vector<std::string>& records) {
-  const std::string bytes = encode_table(records);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + path);
+  tools::write_output_file(path, encode_table(records));
 }
 
 }  // namespace category_tables

@@ -21,8 +21,8 @@ std::string encode_record(std::string_view plain);
 // Returns the bytes of a category table file holding `records` in order.
 std::string encode_table(const std::vector<std::string>& records);
 
-// Writes encode_table(records) to `path`. Throws std::runtime_error when the file cannot be
-// written.
+// Writes encode_table(records) as the whole file `path`, replacing it only when complete.
+// Throws tools::ToolError naming the file and the reason when it cannot be written.
 void write_table(const std::string& path, const std::vector<std::string>& records);
 
 }  // namespace category_tables

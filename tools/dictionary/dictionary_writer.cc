@@ -2,12 +2,13 @@
 #include "tools/dictionary/dictionary_writer.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <limits>
 
 #include "index_library/src/entry_scrambling.h"
 #include "index_library/src/index_record.h"
+#include "platform/text/text_lines.h"
+#include "tools/command_line/tool_error.h"
+#include "tools/files/output_file.h"
 
 namespace dictionary_writer {
 namespace {
@@ -49,20 +50,18 @@ std::string check_entry(const SourceEntry& entry) {
 
 bool parse_source(std::string_view text, std::vector<SourceEntry>* entries, std::string* error) {
   std::vector<SourceEntry> parsed;
-  int line_number = 0;
-  while (!text.empty()) {
-    ++line_number;
-    const std::size_t end = std::min(text.find('\n'), text.size());
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(end + 1, text.size()));
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
+  std::size_t bad_line = 0;
+  platform::for_each_line(text, [&](std::size_t line_number, std::string_view line) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos) {
-      *error = "line " + std::to_string(line_number) + ": no TAB after the headword";
-      return false;
+      if (bad_line == 0) bad_line = line_number;
+      return;
     }
     parsed.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
+  });
+  if (bad_line != 0) {
+    *error = "line " + std::to_string(bad_line) + ": no TAB after the headword";
+    return false;
   }
   *entries = std::move(parsed);
   return true;
@@ -72,6 +71,11 @@ bool build_dictionary(std::vector<SourceEntry> entries, std::size_t pad_to_recor
                       DictionaryFiles* files, std::string* error) {
   if (entries.empty()) {
     *error = "no entry to write";
+    return false;
+  }
+  if (std::max(entries.size(), pad_to_records) > kMaxIndexRecords) {
+    *error = "an index of more than " + std::to_string(kMaxIndexRecords) +
+             " records would not fit 32-bit file offsets";
     return false;
   }
   for (const SourceEntry& entry : entries) {
@@ -98,26 +102,43 @@ bool build_dictionary(std::vector<SourceEntry> entries, std::size_t pad_to_recor
     built.data += kRecordEnd;
     append_index_record(&built.index, entry.headword, start, end);
   }
-  for (std::size_t n = entries.size(); n < pad_to_records; ++n) {
-    append_index_record(&built.index, entries.back().headword, start, end);
-  }
+  built.padding_records = pad_to_records > entries.size() ? pad_to_records - entries.size() : 0;
   *files = std::move(built);
   return true;
 }
 
 bool write_dictionary_files(const DictionaryFiles& files, const std::string& index_path,
                             const std::string& data_path, std::string* error) {
-  const auto write = [](const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
-  };
-  if (write(index_path, files.index) && write(data_path, files.data)) return true;
-  std::remove(index_path.c_str());
-  std::remove(data_path.c_str());
-  *error = "cannot write " + index_path + " and " + data_path;
-  return false;
+  try {
+    tools::OutputFile index(index_path);
+    tools::OutputFile data(data_path);
+    index.write(files.index);
+    if (files.padding_records > 0) {
+      // The padding is written in chunks of whole records, so that a large count costs no
+      // more memory than a small one.
+      constexpr std::size_t kChunkRecords = 1024;
+      const std::string_view last_record =
+          std::string_view(files.index).substr(files.index.size() - itzdic03::kIndexRecordSize);
+      std::string chunk;
+      for (std::size_t i = 0; i < std::min(files.padding_records, kChunkRecords); ++i) {
+        chunk += last_record;
+      }
+      for (std::size_t left = files.padding_records; left > 0;) {
+        const std::size_t records = std::min(left, kChunkRecords);
+        index.write(std::string_view(chunk).substr(0, records * itzdic03::kIndexRecordSize));
+        left -= records;
+      }
+    }
+    data.write(files.data);
+    index.finish();
+    data.finish();
+    index.commit();
+    data.commit();
+    return true;
+  } catch (const tools::ToolError& failure) {
+    *error = failure.what();
+    return false;
+  }
 }
 
 std::string scramble(std::string_view plain) {

@@ -22,9 +22,16 @@ struct SourceEntry {
   std::string record;
 };
 
+// The most records an index file may hold: its every byte must lie at a 32-bit signed file
+// offset.
+inline constexpr std::size_t kMaxIndexRecords = 0x7FFFFFFF / 68;
+
+// The two files of a dictionary. The index file is `index` followed by `padding_records`
+// copies of its last record, written out only when the file is written.
 struct DictionaryFiles {
   std::string index;
   std::string data;
+  std::size_t padding_records = 0;
 };
 
 // Parses a text source into entries. Returns false, with `error` naming the line, for a
@@ -36,11 +43,15 @@ bool parse_source(std::string_view text, std::vector<SourceEntry>* entries, std:
 // is fixed still finds every headword. Refuses, with `error` naming the entry and `files`
 // untouched: no entry at all, a headword of 60 bytes or more or holding a NUL, an entry
 // record over 4095 bytes or holding a byte that the scrambling cannot carry (0x00, 0x0A, 0x1A,
-// 0xFF), and a data file too long for 32-bit offsets.
+// 0xFF), a data file too long for 32-bit offsets, and an index of more than kMaxIndexRecords
+// records.
 bool build_dictionary(std::vector<SourceEntry> entries, std::size_t pad_to_records,
                       DictionaryFiles* files, std::string* error);
 
-// Writes both files. On failure returns false with `error` and leaves neither file behind.
+// Writes both files, each through a temporary file that replaces it only when both are
+// complete. On failure returns false with `error` naming the file and the reason; a file that
+// existed before is then untouched and no temporary file is left behind. Requires two paths
+// of different files.
 bool write_dictionary_files(const DictionaryFiles& files, const std::string& index_path,
                             const std::string& data_path, std::string* error);
 

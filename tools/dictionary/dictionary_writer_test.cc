@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -74,14 +76,26 @@ TEST(DictionaryWriter, LaysOutScrambledRecordsEachEndedByCrLf) {
 }
 
 TEST(DictionaryWriter, PadsTheIndexByRepeatingItsLastRecord) {
-  const DictionaryFiles files = build({{"a", "x"}, {"b", "y"}}, 5);
-  const auto records = records_of(files);
-  ASSERT_EQ(records.size(), 5u);
-  for (std::size_t i = 1; i < 5; ++i) {
-    EXPECT_EQ(records[i].headword(), "b");
-    EXPECT_EQ(records[i].start, records[1].start);
+  const auto folder = std::filesystem::temp_directory_path() / "dictionary_writer_test_pad";
+  std::filesystem::create_directories(folder);
+  const std::string index = folder / "ix.txt", data = folder / "data.txt";
+  std::string error;
+  for (const std::size_t pad_to : {std::size_t{5}, std::size_t{3000}}) {
+    const DictionaryFiles built = build({{"a", "x"}, {"b", "y"}}, pad_to);
+    EXPECT_EQ(built.padding_records, pad_to - 2);
+    ASSERT_TRUE(dictionary_writer::write_dictionary_files(built, index, data, &error)) << error;
+    DictionaryFiles written;
+    std::ifstream in(index, std::ios::binary);
+    written.index.assign(std::istreambuf_iterator<char>(in), {});
+    const auto records = records_of(written);
+    ASSERT_EQ(records.size(), pad_to);
+    for (std::size_t i = 1; i < pad_to; ++i) {
+      EXPECT_EQ(records[i].headword(), "b");
+      EXPECT_EQ(records[i].start, records[1].start);
+    }
   }
-  EXPECT_EQ(records_of(build({{"a", "x"}, {"b", "y"}}, 1)).size(), 2u);
+  EXPECT_EQ(build({{"a", "x"}, {"b", "y"}}, 1).padding_records, 0u);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(DictionaryWriter, RefusesWhatCannotBeStoredAndBuildsNothing) {
@@ -110,19 +124,29 @@ TEST(DictionaryWriter, RefusesWhatCannotBeStoredAndBuildsNothing) {
   std::string error;
   EXPECT_FALSE(dictionary_writer::build_dictionary({}, 0, &files, &error));
   EXPECT_EQ(error, "no entry to write");
+  // An index whose last byte would lie past a 32-bit file offset; nothing is laid out.
+  EXPECT_FALSE(dictionary_writer::build_dictionary({{"a", "x"}}, dictionary_writer::kMaxIndexRecords + 1,
+                                                   &files, &error));
+  EXPECT_EQ(error, "an index of more than 31580641 records would not fit 32-bit file offsets");
   // The longest that can be stored.
   build({{std::string(59, 'a'), std::string(4095, 'x')}});
 }
 
-TEST(DictionaryWriter, FailedWriteLeavesNoFileBehind) {
+TEST(DictionaryWriter, AFailedWriteTouchesNeitherFile) {
   const auto folder = std::filesystem::temp_directory_path() / "dictionary_writer_test_write";
   std::filesystem::create_directories(folder);
-  const std::string index = folder / "ix.txt";
-  const std::string data = folder / "no-such-folder" / "data.txt";
-  std::string error;
-  EXPECT_FALSE(dictionary_writer::write_dictionary_files(build({{"a", "x"}}), index, data, &error));
-  EXPECT_FALSE(std::filesystem::exists(index));
-  EXPECT_NE(error.find("cannot write"), std::string::npos);
+  const std::string existing = folder / "existing.txt";
+  const std::string missing = folder / "no-such-folder" / "file.txt";
+  // Whichever of the two cannot be written, the other, a file of the user's, stays as it was.
+  for (const auto& [index, data] : {std::pair(existing, missing), std::pair(missing, existing)}) {
+    std::ofstream(existing) << "the user's file";
+    std::string error;
+    EXPECT_FALSE(dictionary_writer::write_dictionary_files(build({{"a", "x"}}), index, data, &error));
+    EXPECT_EQ(error, missing + ": No such file or directory");
+    std::ifstream in(existing);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the user's file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  }
   std::filesystem::remove_all(folder);
 }
 

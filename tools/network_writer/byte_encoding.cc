@@ -1,7 +1,9 @@
-// Byte-level encodings of the network file; the layouts are described in byte_encoding.h.
+// Byte-level encodings of the network file, laid out as network_format.h describes them.
 #include "tools/network_writer/byte_encoding.h"
 
 #include <string>
+
+#include "lemmatizer_library/reader/network_format.h"
 
 namespace network_writer {
 namespace {
@@ -29,11 +31,11 @@ void put_groups(Bytes& out, uint64_t value, uint8_t flags, int first_bits,
                 size_t continuations) {
   const uint8_t top_mask = static_cast<uint8_t>((1u << first_bits) - 1);
   uint8_t first = flags | static_cast<uint8_t>((value >> (7 * continuations)) & top_mask);
-  if (continuations > 0) first |= 0x80;
+  if (continuations > 0) first |= network_format::kNumberMore;
   out.push_back(first);
   for (size_t i = continuations; i-- > 0;) {
-    uint8_t group = static_cast<uint8_t>((value >> (7 * i)) & 0x7F);
-    if (i > 0) group |= 0x80;
+    uint8_t group = static_cast<uint8_t>((value >> (7 * i)) & network_format::kNumberGroupBits);
+    if (i > 0) group |= network_format::kNumberMore;
     out.push_back(group);
   }
 }
@@ -50,7 +52,7 @@ void put_int32(Bytes& out, uint32_t value) { put_fixed(out, value, 4); }
 
 void put_number(Bytes& out, int64_t value) {
   const uint64_t m = magnitude(value);
-  put_groups(out, m, value < 0 ? 0x40 : 0x00, 6, continuation_count(m, 6));
+  put_groups(out, m, value < 0 ? network_format::kNumberNegative : 0, 6, continuation_count(m, 6));
 }
 
 size_t number_length(int64_t value) { return 1 + continuation_count(magnitude(value), 6); }
@@ -64,9 +66,9 @@ void put_string(Bytes& out, std::u16string_view text) {
 }
 
 void put_arc_header(Bytes& out, uint32_t label_index, bool last_arc, bool destination_final) {
-  uint8_t flags = 0x40;
-  if (last_arc) flags |= 0x20;
-  if (destination_final) flags |= 0x10;
+  uint8_t flags = network_format::kArcHeaderMark;
+  if (last_arc) flags |= network_format::kArcLast;
+  if (destination_final) flags |= network_format::kArcDestinationFinal;
   put_groups(out, label_index, flags, 4, continuation_count(label_index, 4));
 }
 
@@ -85,8 +87,8 @@ size_t block_number_length(uint64_t value) { return 1 + continuation_count(value
 void put_block_label_field(Bytes& block, uint32_t label_index, bool destination_final,
                            bool last_arc) {
   uint8_t flags = 0;
-  if (destination_final) flags |= 0x40;
-  if (last_arc) flags |= 0x20;
+  if (destination_final) flags |= network_format::kBlockDestinationFinal;
+  if (last_arc) flags |= network_format::kBlockLastArc;
   put_groups(block, label_index, flags, 5, continuation_count(label_index, 5));
 }
 
@@ -100,23 +102,10 @@ void put_fixed_destination(Bytes& block, uint32_t value, int width) {
     throw WriteError("destination " + std::to_string(value) + " does not fit in " +
                      std::to_string(width) + " bytes");
   }
-  // shifts[i]: which byte of the value (as a shift) goes to the field's byte i.
-  static const int kWidth2Odd[] = {8, 0};
-  static const int kWidth2Even[] = {0, 8};
-  static const int kWidth3Odd[] = {16, 0, 8};
-  static const int kWidth3Even[] = {8, 16, 0};
-  static const int kWidth4Odd[] = {24, 8, 16, 0};
-  static const int kWidth4TwoMod4[] = {16, 24, 0, 8};
-  static const int kWidth4ZeroMod4[] = {0, 8, 16, 24};
-  static const int kWidth1[] = {0};
-  const size_t offset = block.size();
-  const int* shifts = kWidth1;
-  if (width == 2) shifts = offset % 2 == 1 ? kWidth2Odd : kWidth2Even;
-  if (width == 3) shifts = offset % 2 == 1 ? kWidth3Odd : kWidth3Even;
-  if (width == 4) {
-    shifts = offset % 2 == 1 ? kWidth4Odd : offset % 4 == 2 ? kWidth4TwoMod4 : kWidth4ZeroMod4;
-  }
-  for (int i = 0; i < width; ++i) block.push_back(static_cast<uint8_t>(value >> shifts[i]));
+  const std::size_t offset = block.size();
+  block.resize(offset + static_cast<std::size_t>(width));
+  network_format::write_fixed_destination(block.data() + offset, static_cast<uint32_t>(offset),
+                                          width, value);
 }
 
 }  // namespace network_writer

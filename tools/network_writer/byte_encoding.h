@@ -1,12 +1,8 @@
-// Byte-level encodings of the network file: big-endian fixed-width integers, the signed
-// variable-length number, strings of 16-bit characters, the arc header of standard networks,
-// and the fields of compacted arc blocks. Every function appends to a byte vector.
-//
-// The variable-length number, most significant part first:
-//   first byte:        bit 7 = a continuation byte follows, bit 6 = negative, bits 0-5 = top bits
-//   continuation byte: bit 7 = another one follows, bits 0-6 = the next 7 bits
-//   e.g. 63 = 3F, 64 = 80 40, -63 = 7F, -5 = 45, 128 = 81 00, -128 = C1 00.
-// A non-negative number has bit 6 clear, so state numbers and byte counts use the same form.
+// Byte-level encodings of the network file (lemmatizer_library/reader/network_format.h):
+// big-endian fixed-width integers, the signed variable-length number, strings of 16-bit
+// characters, the arc header of standard networks, and the fields of compacted arc blocks.
+// Every function appends to a byte vector. A non-negative number has bit 6 clear, so state
+// numbers and byte counts use the same form.
 #ifndef ZZ_TOOLS_NETWORK_WRITER_BYTE_ENCODING_H_
 #define ZZ_TOOLS_NETWORK_WRITER_BYTE_ENCODING_H_
 

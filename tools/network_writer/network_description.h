@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lemmatizer_library/reader/network_format.h"
 #include "tools/network_writer/byte_encoding.h"
 
 namespace network_writer {
@@ -73,24 +74,11 @@ struct State {
 
 // Stored flag bits of a network record. The writer sets kStartFinal, kCompacted and kTabular
 // from the description and ignores them in Network::flags.
-namespace stored_flag {
-inline constexpr uint32_t kDeterministic = 1u << 0;
-inline constexpr uint32_t kPruned = 1u << 1;
-inline constexpr uint32_t kCompleted = 1u << 2;
-inline constexpr uint32_t kMinimized = 1u << 3;
-inline constexpr uint32_t kEpsilonFree = 1u << 4;
-inline constexpr uint32_t kLoopFree = 1u << 5;
-inline constexpr uint32_t kBit7 = 1u << 6;
-inline constexpr uint32_t kClosedSigma = 1u << 7;
-inline constexpr uint32_t kStartFinal = 1u << 8;
-inline constexpr uint32_t kCompacted = 1u << 9;
-inline constexpr uint32_t kNamesMatter = 1u << 10;
-inline constexpr uint32_t kTabular = 1u << 11;
-}  // namespace stored_flag
+namespace stored_flag = network_format::stored_flag;
 
-// Block types of a compacted arc block.
-inline constexpr uint8_t kBlockTypeWordCoded = 'c';    // 99
-inline constexpr uint8_t kBlockTypeUnsupported = 'd';  // 100
+// Block types of a compacted arc block that are not byte-coded.
+inline constexpr uint8_t kBlockTypeWordCoded = network_format::kWordCodedBlock;
+inline constexpr uint8_t kBlockTypeUnsupported = network_format::kUnsupportedBlock;
 
 // Arcs written as one compacted block. Types 0 to 4 and "c" are encoded from the network's
 // states; any other type (such as "d") is the type byte followed by `payload`, with the

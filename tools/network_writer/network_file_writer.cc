@@ -2,8 +2,10 @@
 #include "tools/network_writer/network_file_writer.h"
 
 #include <ctime>
-#include <fstream>
+#include <string_view>
 
+#include "tools/command_line/tool_error.h"
+#include "tools/files/output_file.h"
 #include "tools/network_writer/compacted_block.h"
 #include "tools/network_writer/object_writer.h"
 #include "tools/network_writer/standard_arcs.h"
@@ -123,11 +125,12 @@ std::string gmt_date_text(int64_t unix_seconds) {
 }
 
 void save_file(const std::string& path, const Bytes& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) throw WriteError("cannot write " + path);
+  try {
+    tools::write_output_file(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  } catch (const tools::ToolError& error) {
+    throw WriteError(error.what());
+  }
 }
 
 }  // namespace network_writer

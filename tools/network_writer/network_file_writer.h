@@ -1,24 +1,8 @@
 // Writes network files from their description (network_description.h).
 //
-// All integers outside transition tables are big-endian. The file is a header, then one
-// record per network. The header:
-//
-//   offset  width  field
-//   0       4      file length
-//   4       1      file type (8 standard, 101 compacted)
-//   5       1      version
-//   6       1      copyright location: offset of the copyright text, 0 when there is none
-//   7       4      date: seconds since 1 January 1900, modulo 2^32
-//   11      2      header length: bytes up to the end of the two texts
-//   13      3      network count
-//   16      4      reserved: 0
-//   20             date text, then copyright text, each padded with 0 bytes to an even length
-//
-// A record: state count, arc count, stored flags, property count (numbers), the properties,
-// the label alphabet, the arcs (standard_arcs.h) or the compacted block (start offset and
-// length as numbers, then the block's bytes, compacted_block.h), and last the record's byte
-// count, which counts every byte of the record including its own. The transition table of a
-// tabular network follows its record (transition_table_writer.h).
+// The layout of the file is described in lemmatizer_library/reader/network_format.h: a
+// header, then one record per network, the transition table of a tabular network after its
+// record (transition_table_writer.h).
 #ifndef ZZ_TOOLS_NETWORK_WRITER_NETWORK_FILE_WRITER_H_
 #define ZZ_TOOLS_NETWORK_WRITER_NETWORK_FILE_WRITER_H_
 
@@ -49,7 +33,8 @@ uint32_t header_date(int64_t unix_seconds);
 // Returns "%B %d, %Y %H:%M:%S GMT" of `unix_seconds` in universal time, a date text.
 std::string gmt_date_text(int64_t unix_seconds);
 
-// Writes `bytes` to the file at `path`; raises WriteError when it cannot.
+// Writes `bytes` as the whole file `path`, replacing it only when complete; raises WriteError
+// naming the file and the reason when it cannot.
 void save_file(const std::string& path, const Bytes& bytes);
 
 }  // namespace network_writer

@@ -1,104 +1,132 @@
 // The network_writer command: compiles a word list into a network file for the lemmatizers.
-//
-//   network_writer --words LIST --out FILE [--compacted [--block-type 0|1|2|3|4]]
-//                  [--names-matter] [--date SECONDS] [--copyright TEXT]
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "lemmatizer_library/reader/network_format.h"
+#include "tools/command_line/command_line.h"
+#include "tools/encoding/source_encoding.h"
+#include "tools/files/input_file.h"
+#include "tools/files/output_file.h"
+#include "tools/network_writer/lookup_bounds.h"
 #include "tools/network_writer/network_file_writer.h"
 #include "tools/network_writer/word_list.h"
 #include "tools/network_writer/word_network.h"
 
 namespace {
 
-constexpr char kUsage[] =
+constexpr char kSynopsis[] =
     "usage: network_writer --words LIST --out FILE [--compacted [--block-type 0|1|2|3|4]]\n"
     "                      [--names-matter] [--date SECONDS] [--copyright TEXT]\n"
-    "  LIST holds lines of a surface form, a TAB and one analysis; FILE gets one network\n"
-    "  whose lower side is the form and upper side the analysis. --compacted writes a\n"
-    "  compacted arc block, byte-coded (block type 0 unless --block-type says otherwise;\n"
-    "  word-coded blocks hold memory addresses and no lookup takes them); --date is in\n"
-    "  seconds since 1970 (default: now), after 1 March 1990, which the reader refuses.\n";
+    "                      [--encoding ENCODING] [--strict]\n";
+constexpr char kDescription[] =
+    "\n"
+    "Compiles LIST, lines of a surface form, a TAB and one analysis (a form may stand on\n"
+    "several lines), into FILE, one network whose lower side is the form and upper side the\n"
+    "analysis, for the lemmatizers. FILE is replaced only when it is written whole.\n"
+    "  --compacted        write the arcs as a compacted block, byte-coded (block type 0 unless\n"
+    "                     --block-type says otherwise; word-coded blocks hold memory\n"
+    "                     addresses and no lookup takes them)\n"
+    "  --names-matter     set the network's names-matter flag\n"
+    "  --date SECONDS     the file's date in seconds since 1970 (default: now), from 636336000\n"
+    "                     (2 March 1990) to 2085978495 (7 February 2036 06:28:15 GMT): the\n"
+    "                     lemmatizer refuses earlier dates, and the file's field holds no later\n"
+    "  --copyright TEXT   the header's copyright text\n"
+    "  --encoding ENCODING  the encoding of LIST: windows-1252 (the default) or utf-8,\n"
+    "                     converted to the Windows-1252 of the network\n"
+    "  --strict           refuse, instead of warning about, an analysis that a lookup cannot\n"
+    "                     give back (one of 200 bytes or more, or one that would take its\n"
+    "                     form's analyses joined by \",\" past 239 bytes)\n";
 
 // 2 March 1990 00:00:00 universal time: the reader refuses 1 March 1990 00:00:00 local time
 // and earlier, so a day's margin covers every time zone.
 constexpr int64_t kEarliestDate = 636336000;
 
-struct Options {
-  std::string words;
-  std::string out;
-  std::optional<uint8_t> block_type;
-  bool compacted = false;
-  bool names_matter = false;
+int64_t parse_date(const std::optional<std::string>& text) {
   int64_t date = static_cast<int64_t>(std::time(nullptr));
-  std::string copyright;
-};
-
-std::optional<uint8_t> parse_block_type(std::string_view text) {
-  if (text.size() == 1 && text[0] >= '0' && text[0] <= '4') return text[0] - '0';
-  return std::nullopt;
-}
-
-std::optional<Options> parse_options(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool has_value = i + 1 < argc;
-    if (arg == "--compacted") {
-      options.compacted = true;
-    } else if (arg == "--names-matter") {
-      options.names_matter = true;
-    } else if (!has_value) {
-      return std::nullopt;
-    } else if (arg == "--words") {
-      options.words = argv[++i];
-    } else if (arg == "--out") {
-      options.out = argv[++i];
-    } else if (arg == "--copyright") {
-      options.copyright = argv[++i];
-    } else if (arg == "--block-type") {
-      options.block_type = parse_block_type(argv[++i]);
-      if (!options.block_type) return std::nullopt;
-    } else if (arg == "--date") {
-      char* end = nullptr;
-      options.date = std::strtoll(argv[++i], &end, 10);
-      if (*end != '\0' || options.date < kEarliestDate) return std::nullopt;
-    } else {
-      return std::nullopt;
+  if (text) {
+    const auto [stop, error] = std::from_chars(text->data(), text->data() + text->size(), date);
+    if (text->empty() || error != std::errc() || stop != text->data() + text->size()) {
+      throw tools::UsageError("--date: not a number of seconds: \"" + *text + "\"");
     }
   }
-  if (options.words.empty() || options.out.empty()) return std::nullopt;
-  if (options.block_type && !options.compacted) return std::nullopt;
-  return options;
+  if (date < kEarliestDate || date > network_format::kLatestDate) {
+    throw tools::UsageError("--date: " + std::to_string(date) +
+                            " is outside the dates a network file holds, 636336000 (2 March "
+                            "1990) to 2085978495 (7 February 2036 06:28:15 GMT)");
+  }
+  return date;
+}
+
+std::optional<uint8_t> parse_block_type(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  if (text->size() == 1 && (*text)[0] >= '0' && (*text)[0] <= '4') return (*text)[0] - '0';
+  throw tools::UsageError("--block-type: not a block type from 0 to 4: \"" + *text + "\"");
+}
+
+std::string required(const tools::CommandLine& command_line, std::string_view name) {
+  const std::optional<std::string> value = command_line.value(name);
+  if (!value || value->empty()) throw tools::UsageError("--" + std::string(name) + " FILE is needed");
+  return *value;
+}
+
+void write_network(const tools::CommandLine& command_line) {
+  const std::string words_path = required(command_line, "words");
+  const std::string out_path = required(command_line, "out");
+  const bool compacted = command_line.has("compacted");
+  const std::optional<uint8_t> block_type = parse_block_type(command_line.value("block-type"));
+  if (block_type && !compacted) throw tools::UsageError("--block-type needs --compacted");
+  const int64_t date = parse_date(command_line.value("date"));
+  const tools::SourceEncoding encoding = tools::encoding_option(command_line.value("encoding"));
+  command_line.expect_operands(0, 0);
+  tools::check_distinct_files({words_path}, {out_path});
+
+  const auto warn = [](const std::string& message) { tools::warn("network_writer", message); };
+  const std::string text =
+      tools::to_windows_1252(tools::read_input_file(words_path), encoding, words_path, warn);
+  try {
+    const std::vector<network_writer::WordEntry> entries = network_writer::parse_word_list(text);
+    network_writer::Network network = network_writer::compile_word_network(entries);
+    const std::vector<network_writer::LostAnalysis> lost =
+        network_writer::lost_analyses(network, entries);
+    for (const network_writer::LostAnalysis& analysis : lost) warn(describe(analysis));
+    if (!lost.empty() && command_line.has("strict")) {
+      throw tools::ToolError(words_path + ": " + std::to_string(lost.size()) +
+                             " analyses that a lookup cannot give back (--strict)");
+    }
+    network_writer::NetworkFile file;
+    file.header.file_type = compacted ? 101 : 8;
+    file.header.date = network_writer::header_date(date);
+    file.header.date_text = network_writer::gmt_date_text(date);
+    file.header.copyright = command_line.value("copyright").value_or("");
+    if (command_line.has("names-matter")) network.flags |= network_writer::stored_flag::kNamesMatter;
+    if (compacted) network.compacted = {block_type.value_or(0), {}};
+    file.networks.push_back(std::move(network));
+    const network_writer::Bytes bytes = network_writer::write_network_file(file);
+    tools::write_output_file(out_path, std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                        bytes.size()));
+  } catch (const network_writer::WriteError& error) {
+    throw tools::ToolError(words_path + ": " + error.what());
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> options = parse_options(argc, argv);
-  if (!options) {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
-  try {
-    network_writer::NetworkFile file;
-    file.header.file_type = options->compacted ? 101 : 8;
-    file.header.date = network_writer::header_date(options->date);
-    file.header.date_text = network_writer::gmt_date_text(options->date);
-    file.header.copyright = options->copyright;
-    network_writer::Network network =
-        network_writer::compile_word_network(network_writer::read_word_list(options->words));
-    if (options->names_matter) network.flags |= network_writer::stored_flag::kNamesMatter;
-    if (options->compacted) network.compacted = {options->block_type.value_or(0), {}};
-    file.networks.push_back(std::move(network));
-    network_writer::save_file(options->out, network_writer::write_network_file(file));
-  } catch (const network_writer::WriteError& error) {
-    std::fprintf(stderr, "network_writer: %s\n", error.what());
-    return 1;
-  }
-  return 0;
+  const tools::ToolSpec spec{"network_writer",
+                             kSynopsis,
+                             kDescription,
+                             {{"words", true},
+                              {"out", true},
+                              {"compacted", false},
+                              {"block-type", true},
+                              {"names-matter", false},
+                              {"date", true},
+                              {"copyright", true},
+                              {"encoding", true},
+                              {"strict", false}}};
+  return tools::run_tool(argc, argv, spec, write_network);
 }

@@ -1,11 +1,8 @@
 // Parses word lists of "form TAB analysis" lines.
 #include "tools/network_writer/word_list.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "tools/network_writer/byte_encoding.h"
-#include "tools/text_lines/text_lines.h"
+#include "platform/text/text_lines.h"
 
 namespace network_writer {
 namespace {
@@ -18,7 +15,7 @@ namespace {
 
 std::vector<WordEntry> parse_word_list(std::string_view text) {
   std::vector<WordEntry> entries;
-  tools::for_each_line(text, [&](size_t line_number, std::string_view line) {
+  platform::for_each_line(text, [&](size_t line_number, std::string_view line) {
     const size_t tab = line.find('\t');
     if (tab == std::string_view::npos) fail_at(line_number, "no TAB between form and analysis");
     if (line.find('\t', tab + 1) != std::string_view::npos) {
@@ -30,14 +27,6 @@ std::vector<WordEntry> parse_word_list(std::string_view text) {
     entries.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
   });
   return entries;
-}
-
-std::vector<WordEntry> read_word_list(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw WriteError("cannot open " + path);
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) throw WriteError("cannot read " + path);
-  return parse_word_list(text);
 }
 
 }  // namespace network_writer

@@ -20,9 +20,6 @@ struct WordEntry {
 // word cannot hold one).
 std::vector<WordEntry> parse_word_list(std::string_view text);
 
-// Returns the entries of the file at `path`; raises WriteError when it cannot be read.
-std::vector<WordEntry> read_word_list(const std::string& path);
-
 }  // namespace network_writer
 
 #endif  // ZZ_TOOLS_NETWORK_WRITER_WORD_LIST_H_

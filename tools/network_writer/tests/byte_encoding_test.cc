@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tools/network_writer/tests/block_decoder.h"
+#include "lemmatizer_library/lookup/arc_block.h"
 
 namespace network_writer {
 namespace {
@@ -127,7 +127,8 @@ TEST(FixedDestination, ByteOrderFollowsTheFieldsOffset) {
         Bytes block(offset, 0);
         put_fixed_destination(block, value, width);
         ASSERT_EQ(block.size(), offset + width);
-        EXPECT_EQ(read_destination(block, offset, width), value)
+        EXPECT_EQ(fst::read_fixed_destination(block.data(), static_cast<uint32_t>(offset), width),
+                  value)
             << "width " << width << " offset " << offset;
       }
     }

@@ -7,7 +7,7 @@
 
 #include <map>
 
-#include "tools/network_writer/tests/block_decoder.h"
+#include "lemmatizer_library/lookup/arc_block.h"
 #include "tools/network_writer/tests/fixtures.h"
 #include "tools/network_writer/network_file_writer.h"
 #include "tools/network_writer/standard_arcs.h"
@@ -61,6 +61,57 @@ TEST(CompactedBlock, UnsupportedTypesAreTheTypeByteAndThePayload) {
   EXPECT_THAT(encode_arc_block(Network{}, {5, {}}).bytes, ElementsAreArray(Bytes{5}));
 }
 
+struct DecodedArc {
+  uint32_t label = 0;
+  bool final = false;
+  uint64_t destination = 0;
+};
+
+struct DecodedState {
+  uint64_t number = 0;  // names_matter only
+  std::vector<DecodedArc> arcs;
+  bool ended_by_label_count = false;  // reading stopped at a label index >= label_count
+};
+
+// Reads the state at `position` of a block: a byte-coded one through the walk's own decoder,
+// a word-coded one (which no walk takes) by its 6-byte arcs.
+DecodedState decode_state(const Bytes& block, uint32_t position, bool names_matter,
+                          uint32_t label_count) {
+  DecodedState state;
+  if (block.at(0) == kBlockTypeWordCoded) {
+    for (;; position += 6) {
+      const int16_t word = static_cast<int16_t>(block.at(position) | block.at(position + 1) << 8);
+      const uint32_t high = block.at(position + 2) | block.at(position + 3) << 8;
+      const uint32_t low = block.at(position + 4) | block.at(position + 5) << 8;
+      if (word >> 2 >= static_cast<int32_t>(label_count)) {
+        state.ended_by_label_count = true;
+        return state;
+      }
+      state.arcs.push_back({static_cast<uint32_t>(word >> 2), (word & 1) != 0, high << 16 | low});
+      if (word & 2) return state;
+    }
+  }
+  const auto length = static_cast<uint32_t>(block.size());
+  const fst::ByteCodedBlock arcs(block.data(), length, block[0]);
+  if (names_matter) {
+    uint32_t number = 0;
+    EXPECT_TRUE(fst::ByteCodedBlock(block.data(), length, 0).read_destination(&position, &number));
+    state.number = number;
+  }
+  for (;;) {
+    fst::ArcLabelField field;
+    uint32_t destination = 0;
+    EXPECT_TRUE(arcs.read_label_field(&position, &field));
+    if (field.label_index >= label_count) {
+      state.ended_by_label_count = true;
+      return state;
+    }
+    EXPECT_TRUE(arcs.read_destination(&position, &destination));
+    state.arcs.push_back({field.label_index, field.destination_final, destination});
+    if (field.last_arc) return state;
+  }
+}
+
 // Walks the block from its start and checks that each position decodes to the arcs of the
 // one state it stands for.
 void expect_block_holds(const Network& network, const ArcBlock& block, bool names_matter) {
@@ -75,7 +126,7 @@ void expect_block_holds(const Network& network, const ArcBlock& block, bool name
     const int32_t s = state_at[position];
     if (seen[s]) continue;
     seen[s] = true;
-    const DecodedState decoded = decode_state(block.bytes, position, names_matter, label_count);
+    const DecodedState decoded = decode_state(block.bytes, static_cast<uint32_t>(position), names_matter, label_count);
     const State& state = network.states[s];
     if (names_matter) {
       EXPECT_EQ(order[decoded.number], s);

@@ -1,10 +1,9 @@
-// Test helpers that read a network description back: the depth-first arcs of a standard
-// record decoded as the reader rebuilds them, and a lookup over a description's states.
+// A test helper that reads a network description back: the depth-first arcs of a standard
+// record decoded as the reader rebuilds them.
 #ifndef ZZ_TOOLS_NETWORK_WRITER_TESTS_NETWORK_WALK_H_
 #define ZZ_TOOLS_NETWORK_WRITER_TESTS_NETWORK_WALK_H_
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "tools/network_writer/network_description.h"
@@ -58,37 +57,6 @@ inline std::vector<State> decode_standard_arcs(const Bytes& bytes, size_t& posit
     if (!stack.empty()) lookahead = bytes.at(position++);
   }
   return states;
-}
-
-// The text of one side (0 upper, 1 lower) of a label of a description whose atoms are
-// symbols named by single characters; EPSILON is "".
-inline std::string side_text(const Network& network, int32_t label, int side) {
-  const std::vector<int32_t>& components = network.alphabet.labels.at(label);
-  const int32_t atom = components.size() == 1 ? components[0] : components.at(side);
-  if (atom == 0) return "";
-  std::string text;
-  for (char16_t c : network.alphabet.atoms.items.at(atom - 2).text) text += static_cast<char>(c);
-  return text;
-}
-
-// The upper texts of all accepting paths whose lower side spells `word` (one symbol per
-// byte), in the depth-first arc order in which the lookup delivers them.
-inline void walk_lower(const Network& network, int32_t state, const std::string& word,
-                       size_t at, const std::string& upper, std::vector<std::string>& results) {
-  const State& s = network.states[state];
-  if (at == word.size() && s.final) results.push_back(upper);
-  for (const Arc& arc : s.arcs) {
-    const std::string lower = side_text(network, arc.label, 1);
-    if (!lower.empty() && (at >= word.size() || lower != word.substr(at, 1))) continue;
-    walk_lower(network, arc.destination, word, at + lower.size(),
-               upper + side_text(network, arc.label, 0), results);
-  }
-}
-
-inline std::vector<std::string> lookup(const Network& network, const std::string& word) {
-  std::vector<std::string> results;
-  walk_lower(network, 0, word, 0, "", results);
-  return results;
 }
 
 }  // namespace network_writer

@@ -8,9 +8,9 @@
 #include <map>
 #include <set>
 
-#include "tools/network_writer/tests/block_decoder.h"
 #include "tools/network_writer/tests/fixtures.h"
 #include "tools/network_writer/compacted_block.h"
+#include "tools/network_writer/lookup_bounds.h"
 #include "tools/network_writer/tests/network_walk.h"
 #include "tools/network_writer/object_writer.h"
 #include "tools/network_writer/standard_arcs.h"
@@ -58,11 +58,11 @@ TEST(WordList, RefusesMalformedLinesNamingThem) {
 TEST(WordNetwork, LowerSideIsTheFormUpperSideTheAnalysis) {
   const Network network = compile_word_network(parse_word_list(
       "etxe\tIZE/etxe\netxeak\tIZE/etxe\netxe\tADJ/etxe\nab\tab\netxe\tIZE/etxe\n"));
-  EXPECT_THAT(lookup(network, "etxe"), ElementsAre("IZE/etxe", "ADJ/etxe"));
-  EXPECT_THAT(lookup(network, "etxeak"), ElementsAre("IZE/etxe"));
-  EXPECT_THAT(lookup(network, "ab"), ElementsAre("ab"));
-  EXPECT_THAT(lookup(network, "etx"), IsEmpty());
-  EXPECT_THAT(lookup(network, ""), IsEmpty());
+  EXPECT_THAT(lookup_analyses(network, "etxe"), ElementsAre("IZE/etxe", "ADJ/etxe"));
+  EXPECT_THAT(lookup_analyses(network, "etxeak"), ElementsAre("IZE/etxe"));
+  EXPECT_THAT(lookup_analyses(network, "ab"), ElementsAre("ab"));
+  EXPECT_THAT(lookup_analyses(network, "etx"), IsEmpty());
+  EXPECT_THAT(lookup_analyses(network, ""), IsEmpty());
 }
 
 TEST(WordNetwork, LabelsPairTheTextsWithEpsilonOnTheShorterSide) {
@@ -94,11 +94,11 @@ TEST(WordNetwork, EveryFormGivesExactlyItsAnalyses) {
   for (const WordEntry& entry : entries) expected[entry.surface].insert(entry.analysis);
   const Network network = compile_word_network(entries);
   for (const auto& [form, analyses] : expected) {
-    const std::vector<std::string> found = lookup(network, form);
+    const std::vector<std::string> found = lookup_analyses(network, form);
     EXPECT_EQ(std::set<std::string>(found.begin(), found.end()), analyses) << form;
     EXPECT_EQ(found.size(), analyses.size()) << form;
   }
-  EXPECT_THAT(lookup(network, "q"), IsEmpty());
+  EXPECT_THAT(lookup_analyses(network, "q"), IsEmpty());
 }
 
 TEST(WordNetwork, StandardArcsReadBackIntoTheSameNetwork) {

@@ -1,12 +1,12 @@
-// Walks the lines of a text source of the tools' writers: lines end with LF or CR LF, the last
-// one may lack its end, and empty lines are skipped.
-#ifndef ZZ_TOOLS_TEXT_LINES_H_
-#define ZZ_TOOLS_TEXT_LINES_H_
+// The one walker of the lines of a text file: lines end with LF or CR LF, the last one may lack
+// its end, and empty lines are skipped.
+#ifndef ZZ_PLATFORM_TEXT_TEXT_LINES_H_
+#define ZZ_PLATFORM_TEXT_TEXT_LINES_H_
 
 #include <cstddef>
 #include <string_view>
 
-namespace tools {
+namespace platform {
 
 // Calls `visit(line_number, line)` for every non-empty line of `text`, without its line end;
 // lines are numbered from 1, empty ones included.
@@ -23,6 +23,6 @@ void for_each_line(std::string_view text, Visit visit) {
   }
 }
 
-}  // namespace tools
+}  // namespace platform
 
-#endif  // ZZ_TOOLS_TEXT_LINES_H_
+#endif  // ZZ_PLATFORM_TEXT_TEXT_LINES_H_
