@@ -258,26 +258,20 @@ void FormWindow::watch(QWidget* widget, Control& control) {
 }
 
 void FormWindow::build_menus() {
-  menu_bar_->clear();
   std::function<void(QMenu*, forms::Menu&)> fill = [&](QMenu* menu, forms::Menu& item) {
     for (forms::Menu* child : item.items()) {
-      if (!child->Visible()) continue;
       if (child->is_separator()) {
-        menu->addSeparator();
+        menu_actions_[child] = menu->addSeparator();
         continue;
       }
-      QString caption = to_qstring(child->Caption());
       if (!child->items().empty()) {
-        QMenu* sub = menu->addMenu(caption);
-        sub->setEnabled(child->Enabled());
+        QMenu* sub = menu->addMenu(QString());
+        menu_actions_[child] = sub->menuAction();
         fill(sub, *child);
         continue;
       }
-      if (!child->Shortcut().empty()) caption += QLatin1Char('\t') + to_qstring(child->Shortcut());
-      QAction* action = menu->addAction(caption);
-      action->setEnabled(child->Enabled());
-      action->setCheckable(child->Checked());
-      action->setChecked(child->Checked());
+      QAction* action = menu->addAction(QString());
+      menu_actions_[child] = action;
       QObject::connect(action, &QAction::triggered, this, [this, child] {
         act(nullptr, [child] { forms::User::click_menu(*child); });
       });
@@ -286,10 +280,70 @@ void FormWindow::build_menus() {
   for (Control* control : form_.controls()) {
     if (control->kind() != ControlKind::kMenu) continue;
     auto& top = as<forms::Menu>(*control);
-    if (top.parent_menu() != nullptr || !top.Visible()) continue;
-    QMenu* menu = menu_bar_->addMenu(to_qstring(top.Caption()));
-    menu->setEnabled(top.Enabled());
+    if (top.parent_menu() != nullptr) continue;
+    QMenu* menu = menu_bar_->addMenu(QString());
+    menu_actions_[&top] = menu->menuAction();
     fill(menu, top);
+  }
+  for (auto [item, action] : menu_actions_) mirror_menu(*item);
+}
+
+// Menu items are made once, at the form's load, so a change only updates its action: an
+// action may be the one being triggered.
+void FormWindow::mirror_menu(const forms::Menu& item) {
+  auto found = menu_actions_.find(&item);
+  if (found == menu_actions_.end()) return;
+  QAction* action = found->second;
+  QString caption = to_qstring(item.Caption());
+  if (!item.Shortcut().empty()) caption += QLatin1Char('\t') + to_qstring(item.Shortcut());
+  if (!item.is_separator()) action->setText(caption);
+  action->setVisible(item.Visible());
+  action->setEnabled(item.Enabled());
+  action->setCheckable(item.Checked());
+  action->setChecked(item.Checked());
+}
+
+// The buttons are updated in place while the toolbar keeps its shape, since the action of the
+// button being clicked may be the one updated; a new shape makes the actions anew.
+void FormWindow::mirror_toolbar(forms::Toolbar& model, QToolBar* bar) {
+  QList<QAction*> actions = bar->actions();
+  bool same_shape = actions.size() == model.ButtonCount();
+  for (int32_t index = 1; same_shape && index <= model.ButtonCount(); ++index) {
+    same_shape = actions[index - 1]->isSeparator() == model.Button(index).is_separator();
+  }
+  if (!same_shape) {
+    for (QAction* action : actions) {
+      bar->removeAction(action);
+      action->deleteLater();
+    }
+    actions.clear();
+    for (int32_t index = 1; index <= model.ButtonCount(); ++index) {
+      if (model.Button(index).is_separator()) {
+        actions << bar->addSeparator();
+        continue;
+      }
+      QAction* action = bar->addAction(QString());
+      forms::Control& control = model;
+      QObject::connect(action, &QAction::triggered, this, [this, &control, index] {
+        act(&control, [&control, index] { forms::User::choose(control, index); });
+      });
+      actions << action;
+    }
+  }
+  for (int32_t index = 1; index <= model.ButtonCount(); ++index) {
+    forms::ToolbarButton& button = model.Button(index);
+    if (button.is_separator()) continue;
+    QAction* action = actions[index - 1];
+    QIcon icon;
+    QPixmap picture = to_pixmap(button.picture());
+    if (!picture.isNull()) {
+      icon.addPixmap(picture, QIcon::Normal);
+      icon.addPixmap(picture, QIcon::Disabled);  // the model chose the disabled picture
+    }
+    action->setIcon(icon);
+    action->setText(to_qstring(button.Caption()));
+    action->setToolTip(to_qstring(button.ToolTipText()));
+    action->setEnabled(button.Enabled());
   }
 }
 
@@ -316,7 +370,7 @@ void FormWindow::control_changed(Control& control, Change change) {
   if (detached_) return;
   ++mirroring_;
   if (control.kind() == ControlKind::kMenu) {
-    if (menu_bar_ != nullptr) build_menus();
+    mirror_menu(as<forms::Menu>(control));
   } else if (change == Change::kVisible ||
              (change == Change::kSelection && control.kind() == ControlKind::kTabStrip)) {
     mirror(control, change);
@@ -552,31 +606,9 @@ void FormWindow::mirror(Control& control, Change change) {
       edit->setTextCursor(selection);
       break;
     }
-    case ControlKind::kToolbar: {
-      auto& model = as<forms::Toolbar>(control);
-      auto* bar = static_cast<QToolBar*>(widget);
-      bar->clear();
-      for (int32_t index = 1; index <= model.ButtonCount(); ++index) {
-        forms::ToolbarButton& button = model.Button(index);
-        if (button.is_separator()) {
-          bar->addSeparator();
-          continue;
-        }
-        QIcon icon;
-        QPixmap picture = to_pixmap(button.picture());
-        if (!picture.isNull()) {
-          icon.addPixmap(picture, QIcon::Normal);
-          icon.addPixmap(picture, QIcon::Disabled);  // the model chose the disabled picture
-        }
-        QAction* action = bar->addAction(icon, to_qstring(button.Caption()));
-        action->setToolTip(to_qstring(button.ToolTipText()));
-        action->setEnabled(button.Enabled());
-        QObject::connect(action, &QAction::triggered, this, [this, &control, index] {
-          act(&control, [&control, index] { forms::User::choose(control, index); });
-        });
-      }
+    case ControlKind::kToolbar:
+      mirror_toolbar(as<forms::Toolbar>(control), static_cast<QToolBar*>(widget));
       break;
-    }
     case ControlKind::kStatusBar: {
       auto& model = as<forms::StatusBar>(control);
       QLayout* row = widget->layout();

@@ -12,11 +12,14 @@
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QToolBar>
 #include <QWidget>
 #include <functional>
 #include <map>
 
 #include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/toolbar.h"
 
 namespace platform::forms_qt {
 
@@ -62,6 +65,8 @@ class FormWindow : public QWidget, public forms::FormObserver {
   void mirror_focus();
   void mirror_window_state();
   void place_window();
+  void mirror_menu(const forms::Menu& item);
+  void mirror_toolbar(forms::Toolbar& model, QToolBar* bar);
 
   // Input: each returns whether it took the event.
   bool key_press(forms::Control* control, QKeyEvent* event);
@@ -81,6 +86,7 @@ class FormWindow : public QWidget, public forms::FormObserver {
   QWidget* client_ = nullptr;
   std::map<const forms::Control*, QWidget*> widgets_;
   std::map<QObject*, forms::Control*> owners_;  // each watched widget and its parts
+  std::map<const forms::Menu*, QAction*> menu_actions_;
   int mirroring_ = 0;       // > 0 while the view writes into widgets from the model
   bool centred_ = false;    // the window was centred since the form's last load
   int rich_anchor_ = -1;    // where a mouse press in a rich text box began
