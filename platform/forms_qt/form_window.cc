@@ -81,7 +81,6 @@ T& as(Control& control) {
 }  // namespace
 
 FormWindow::FormWindow(forms::Form& form) : QWidget(nullptr), form_(form) {
-  setAttribute(Qt::WA_DeleteOnClose, false);
   setObjectName(to_qstring(form.Name()));
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
