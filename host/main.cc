@@ -46,8 +46,14 @@ constexpr char kUsage[] =
     "\n"
     "Steps of a script:\n";
 
+// The first lines of the usage: the forms of the command.
+std::string usage_forms() {
+  const std::string usage = kUsage;
+  return usage.substr(0, usage.find("\n\n") + 1);
+}
+
 [[noreturn]] void usage_error(const std::string& message) {
-  throw HostError(message + " (word_host --help tells the options)", kUsageStatus);
+  throw HostError(message + "\n" + usage_forms() + "word_host --help tells more", kUsageStatus);
 }
 
 // Returns the whole numbers of `value` separated by ":", exactly `count` of them, none negative.
@@ -91,8 +97,17 @@ struct Options {
 
 Options parse_options(int argc, char** argv) {
   Options options;
+  bool options_ended = false;
   for (int i = 1; i < argc; ++i) {
     std::string option = argv[i];
+    // The command takes no operands: after "--" every word is one too many.
+    if (options_ended || !option.starts_with("--")) {
+      usage_error("unexpected argument '" + host::printable(option) + "'");
+    }
+    if (option == "--") {
+      options_ended = true;
+      continue;
+    }
     if (option == "--help") {
       options.help = true;
       continue;
@@ -101,7 +116,6 @@ Options parse_options(int argc, char** argv) {
       options.gui = true;
       continue;
     }
-    if (!option.starts_with("--")) usage_error("unexpected argument '" + host::printable(option) + "'");
     std::optional<std::string> inline_value;
     if (const size_t equals = option.find('='); equals != std::string::npos) {
       inline_value = option.substr(equals + 1);
