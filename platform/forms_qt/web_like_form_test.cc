@@ -88,6 +88,8 @@ class BrowserLikeTest : public testing::Test {
 
 TEST_F(BrowserLikeTest, MenusAndToolbarButtonsRaiseTheirClicks) {
   FormWindow& window = show();
+  form_.ticker->SetEnabled(false);  // only the clicks are logged here
+  form_.log.clear();
   auto* menu_bar = window.findChild<QMenuBar*>();
   ASSERT_NE(menu_bar, nullptr);
   ASSERT_EQ(menu_bar->actions().size(), 1);
