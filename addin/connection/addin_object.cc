@@ -5,8 +5,11 @@
 #include "addin/connection/connection_state.h"
 #include "addin/connection/dispatch_members.h"
 #include "addin/connection/file_names.h"
+#include "addin/connection/load_everything.h"
+#include "addin/core/itzdic03klind.h"
 #include "addin/popup/lookup_popup.h"
 #include "addin/core/module_state.h"
+#include "addin/windows/window_instances.h"
 #include "platform/errors/runtime_error.h"
 #include "platform/errors/traps.h"
 #include "platform/word_object/application_object.h"
@@ -55,6 +58,17 @@ platform::com::Ptr<platform::com::Unknown> AddIn::Word() {
 Text AddIn::Folder() { return AddInKarpeta; }
 
 Text AddIn::Version() { return u"1.0"; }
+
+void AddIn::Informazio_Gehiago_Erakutsi_ZUZU() {
+  platform::run_ending_silently([] {
+    if (!HiztegiIndizea().Kargatuak()) DenaKargatu();
+    HiztegiLeihoaErakutsi();
+  });
+}
+
+void AddIn::About_Leihoa_Erakutsi_ZUZU() {
+  platform::run_ending_silently([] { about_window().Show(); });
+}
 
 void AddIn::Kontsulta_Eguneratu_ZUZU() { lookup_popup().Kontsulta_Eguneratu_ZUZU(); }
 

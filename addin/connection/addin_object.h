@@ -20,9 +20,11 @@ class AddIn final : public platform::com::Object<AddInInterface> {
   platform::com::Ptr<platform::com::Unknown> Word() override;
   platform::Text Folder() override;
   platform::Text Version() override;
-  // The dictionary window and the About window are not built yet: these two do nothing.
-  void Informazio_Gehiago_Erakutsi_ZUZU() override {}
-  void About_Leihoa_Erakutsi_ZUZU() override {}
+  // Opens the dictionary window, loading everything first when the dictionary is not loaded;
+  // every error ends the call silently.
+  void Informazio_Gehiago_Erakutsi_ZUZU() override;
+  // Shows the About window; every error ends the call silently.
+  void About_Leihoa_Erakutsi_ZUZU() override;
   void Kontsulta_Eguneratu_ZUZU() override;
   void Menuko_Kontsulta_Eguneratu_ZUZU() override;
   std::shared_ptr<platform::commandbars::CommandBarPopup> CreateAddInCommandBarButtonPopup(

@@ -11,6 +11,7 @@
 #include "addin/popup/lookup_popup.h"
 #include "platform/msgbox/message_box.h"
 #include "addin/core/module_state.h"
+#include "addin/core/settings.h"
 #include "platform/errors/traps.h"
 #include "platform/word_object/application_object.h"
 

@@ -6,6 +6,7 @@
 #include "addin/core/itzdic03klind.h"
 #include "addin/core/lookup_procedures.h"
 #include "addin/core/module_state.h"
+#include "addin/windows/window_instances.h"
 
 namespace addin {
 
@@ -23,9 +24,6 @@ void DenaAskatu() {
   KategoriaTaulak().Deskargatu();
 }
 
-void LeihoakItxi() {
-  // The dictionary, web and About windows are closed here once they exist; until then the add-in
-  // opens no window, so there is none to close.
-}
+void LeihoakItxi() { close_windows(); }
 
 }  // namespace addin

@@ -3,9 +3,17 @@
 
 #include "addin/core/category_tables.h"
 #include "addin/core/itzdic03klind.h"
+#include "addin/core/addin_errors.h"
 #include "platform/dynload/late_binding.h"
 
 namespace addin {
+
+std::shared_ptr<platform::word::Application> WordAplikazioa;
+
+platform::word::Application& word_application() {
+  if (!WordAplikazioa) raise(kObjectNotSet);
+  return *WordAplikazioa;
+}
 
 int32_t UnekoHizkuntza = 0;
 // The folder of the library file that holds this code: the add-in library's.

@@ -1,12 +1,14 @@
-// Module-level state of the add-in's lookup road, one value each, alive while the add-in
-// library is loaded. Everything runs on the word processor's user-interface thread.
+// Module-level state of the add-in, one value each, alive while the add-in library is loaded.
+// Everything runs on the word processor's user-interface thread.
 #ifndef ZZ_ADDIN_CORE_MODULE_STATE_H_
 #define ZZ_ADDIN_CORE_MODULE_STATE_H_
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "platform/text/text.h"
+#include "platform/word/application.h"
 
 namespace addin {
 
@@ -15,6 +17,13 @@ class TrbKatBatKlasea;
 
 // The product title, the caption of the add-in's message boxes.
 inline constexpr std::u16string_view ProduktuIzenburua = u"Trobisk ZA/NO Hiztegia";
+
+// The word processor's application; replaced at every connection. Every part of the add-in
+// reaches the word processor through it.
+extern std::shared_ptr<platform::word::Application> WordAplikazioa;
+
+// Returns WordAplikazioa; raises 91 (no object) before the first connection.
+platform::word::Application& word_application();
 
 // Word language id of the word being looked up; 0 until the popup or the dictionary window
 // writes it. Read by LemakLortu and HitzarenItzulpena.
