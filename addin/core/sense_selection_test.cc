@@ -33,5 +33,29 @@ TEST(SenseAppliesTest, WildcardMatchAndEmptyLabels) {
   }
 }
 
+TEST(ApplyingSensesTest, PopupAndWindowReadLabelsTheirOwnWay) {
+  const platform::Text entry = T("'(Ipar.)' iz.<KAT>a<A><KAT>b<A>ad.<KAT>c<H>---<KAT>d");
+  struct Case {
+    SenseLabelReading reading;
+    const char* lemma_labels;
+    std::vector<std::pair<const char*, const char*>> expected;  // label, sense text
+  } cases[] = {
+      {kPopupLabelReading, "iz.", {{"'Ipar.' iz.", "a"}, {"", "b"}}},
+      // a written "---" is read as the window's empty label, so it applies as one
+      {kWindowLabelReading, "iz.", {{"'(Ipar.)' iz.", "a"}, {"---", "b"}, {"---", "d"}}},
+      {kWindowLabelReading, "", {}},  // no labels: not even an empty sense label applies
+      {kPopupLabelReading, "ad.#", {{"'Ipar.' iz.", "a"}, {"", "b"}, {"ad.", "c"}, {"---", "d"}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<platform::Text, platform::Text>> got;
+    for (const Sense& sense : applying_senses(entry, T(c.lemma_labels), c.reading)) {
+      got.emplace_back(sense.label, sense.text);
+    }
+    std::vector<std::pair<platform::Text, platform::Text>> want;
+    for (const auto& [label, text] : c.expected) want.emplace_back(T(label), T(text));
+    EXPECT_EQ(got, want) << c.lemma_labels << " " << c.reading.normalise_dialect_marks;
+  }
+}
+
 }  // namespace
 }  // namespace addin

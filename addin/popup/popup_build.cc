@@ -90,9 +90,7 @@ bool PopupBuild::add_lemma_submenus(const platform::Dictionary& lemma_categories
     const Text lemma_labels = lemma_categories.Item(lemma);
     Text entry_text;
     passing_over_.run([&] { entry_text = road_.entry_text(lemma); });
-    for (Sense& sense : read_senses(entry_text)) {
-      EuskalkiMarkakZuzendu(sense.label);
-      if (!sense_applies(sense.label, lemma_labels)) continue;
+    for (const Sense& sense : applying_senses(entry_text, lemma_labels, kPopupLabelReading)) {
       applied = true;
       const Text tag = sense.label + u"/" + lemma;
       std::shared_ptr<CommandBarControl> submenu;

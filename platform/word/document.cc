@@ -121,6 +121,7 @@ std::shared_ptr<Document> Documents::Add(const std::u16string& text, int32_t lan
   auto document = std::make_shared<Document>(std::move(name), data, command_bars_, weak_from_this());
   auto selection = std::make_shared<word::Selection>(data, 0, 0);
   data->selection = selection;
+  data->document = document;
   document->window_ = std::make_shared<Window>(document, selection);
   documents_.push_back(document);
   active_ = document;

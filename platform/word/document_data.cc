@@ -36,6 +36,7 @@ std::shared_ptr<Bounds> DocumentData::Track(int32_t start, int32_t end) {
 void DocumentData::Replace(int32_t start, int32_t end, const std::u16string& text,
                            int32_t language) {
   const auto added = static_cast<int32_t>(text.size());
+  for (auto& division : divisions_) division.reset();
   text_.replace(start, end - start, text);
   languages_.erase(languages_.begin() + start, languages_.begin() + end);
   languages_.insert(languages_.begin() + start, text.size(), language);
@@ -58,6 +59,12 @@ void DocumentData::Replace(int32_t start, int32_t end, const std::u16string& tex
     bounds->start = moved(bounds->start, false, empty);
     bounds->end = moved(bounds->end, true, empty);
   }
+}
+
+std::shared_ptr<const std::vector<Span>> DocumentData::units(int32_t unit) {
+  auto& division = divisions_[unit - 1];
+  if (division == nullptr) division = std::make_shared<const std::vector<Span>>(divide(text_, unit));
+  return division;
 }
 
 void DocumentData::CheckOpen() const {

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "platform/word/application_events.h"
+#include "platform/word/text_units.h"
 
 namespace platform::word {
 
+class Document;
 class Selection;
 
 struct HostState {
@@ -53,6 +55,11 @@ class DocumentData {
   // ends there (and is not empty) stays before it.
   void Replace(int32_t start, int32_t end, const std::u16string& text, int32_t language);
 
+  // Returns the division of the text into `unit` (kUnitCharacter, kUnitWord or kUnitSentence),
+  // made once for each state of the text; a collection taken before an edit keeps the division
+  // it was taken from.
+  std::shared_ptr<const std::vector<Span>> units(int32_t unit);
+
   HostState& host() { return *host_; }
   // Raises host::kObjectGone once the document is closed.
   void CheckOpen() const;
@@ -61,11 +68,13 @@ class DocumentData {
   void Close() { closed_ = true; }
 
   std::weak_ptr<Selection> selection;
+  std::weak_ptr<Document> document;
 
  private:
   std::u16string text_;
   std::vector<int32_t> languages_;
   std::vector<std::weak_ptr<Bounds>> tracked_;
+  std::shared_ptr<const std::vector<Span>> divisions_[3];  // by unit - 1; empty once stale
   std::shared_ptr<HostState> host_;
   bool closed_ = false;
 };

@@ -92,18 +92,12 @@ void Range::SetLanguageID(int32_t language) {
 
 std::shared_ptr<RangeCollection> Range::Collection(int32_t unit) const {
   data_->CheckOpen();
-  std::vector<Span> spans = divide(data_->text(), unit);
+  auto spans = data_->units(unit);
   const int32_t start = bounds_->start;
   const int32_t end = bounds_->end;
-  std::vector<Span> touched;
-  if (start == end) {
-    touched.push_back(spans[span_holding(spans, AnchorPosition())]);
-  } else {
-    for (const Span& span : spans) {
-      if (span.start < end && span.end > start) touched.push_back(span);
-    }
-  }
-  return std::make_shared<RangeCollection>(data_, std::move(touched));
+  const std::size_t first = span_holding(*spans, start == end ? AnchorPosition() : start);
+  const std::size_t last = start == end ? first : span_holding(*spans, end - 1);
+  return std::make_shared<RangeCollection>(data_, std::move(spans), first, last - first + 1);
 }
 
 std::shared_ptr<RangeCollection> Range::Words() const { return Collection(kUnitWord); }
@@ -116,7 +110,7 @@ std::shared_ptr<Range> Range::Neighbour(int32_t unit, int32_t count, bool forwar
     host::raise(host::kInvalidArgument, u"Invalid procedure call or argument");
   }
   if (count < 1) host::raise(host::kInvalidArgument, u"Invalid procedure call or argument");
-  const std::vector<Span> spans = divide(data_->text(), unit);
+  const std::vector<Span>& spans = *data_->units(unit);
   const int32_t start = bounds_->start;
   const int32_t end = bounds_->end;
   const int64_t first = static_cast<int64_t>(span_holding(spans, AnchorPosition()));
@@ -141,6 +135,13 @@ void Range::Select() {
   data_->CheckOpen();
   data_->CheckCommandAvailable();
   if (auto selection = data_->selection.lock()) selection->SetRange(bounds_->start, bounds_->end);
+}
+
+std::shared_ptr<word::Document> Range::Document() const {
+  data_->CheckOpen();
+  auto document = data_->document.lock();
+  if (!document) host::raise(host::kObjectGone, u"The document has been closed.");
+  return document;
 }
 
 void Range::MoveTo(int32_t start, int32_t end) {
@@ -176,19 +177,21 @@ void Selection::SetRange(int32_t start, int32_t end) {
 
 // --- RangeCollection ---
 
-RangeCollection::RangeCollection(std::shared_ptr<DocumentData> data, std::vector<Span> spans)
-    : data_(std::move(data)), spans_(std::move(spans)) {}
+RangeCollection::RangeCollection(std::shared_ptr<DocumentData> data,
+                                 std::shared_ptr<const std::vector<Span>> division,
+                                 std::size_t first, std::size_t count)
+    : data_(std::move(data)), division_(std::move(division)), first_(first), count_(count) {}
 
 int32_t RangeCollection::Count() const {
   data_->CheckOpen();
-  return static_cast<int32_t>(spans_.size());
+  return static_cast<int32_t>(count_);
 }
 
 std::shared_ptr<Range> RangeCollection::Item(int32_t index) const {
   if (index < 1 || index > Count()) {
     host::raise(host::kNoSuchMember, u"The requested member of the collection does not exist.");
   }
-  const Span& span = spans_[index - 1];
+  const Span& span = (*division_)[first_ + index - 1];
   return std::make_shared<Range>(data_, span.start, span.end);
 }
 

@@ -15,6 +15,7 @@
 
 namespace platform::word {
 
+class Document;
 class DocumentData;
 struct Bounds;
 class RangeCollection;
@@ -66,6 +67,9 @@ class Range : public std::enable_shared_from_this<Range> {
   // Makes the range the selection of its document's window.
   void Select();
 
+  // The document that holds the range.
+  std::shared_ptr<word::Document> Document() const;
+
  protected:
   // Marks this range as a window's selection.
   void BecomeSelection() { is_selection_ = true; }
@@ -96,10 +100,14 @@ class Selection : public Range {
   void SetRange(int32_t start, int32_t end);
 };
 
-// Words, sentences or characters of a range, counted from 1.
+// Words, sentences or characters of a range, counted from 1: the `count` units of a division
+// of the document's text from its unit `first` (counted from 0) on. Every member takes constant
+// time, however many units the collection holds.
 class RangeCollection {
  public:
-  RangeCollection(std::shared_ptr<DocumentData> data, std::vector<Span> spans);
+  RangeCollection(std::shared_ptr<DocumentData> data,
+                  std::shared_ptr<const std::vector<Span>> division, std::size_t first,
+                  std::size_t count);
 
   int32_t Count() const;
   // Raises host::kNoSuchMember when `index` is not from 1 to Count().
@@ -109,7 +117,9 @@ class RangeCollection {
 
  private:
   std::shared_ptr<DocumentData> data_;
-  std::vector<Span> spans_;
+  std::shared_ptr<const std::vector<Span>> division_;
+  std::size_t first_;
+  std::size_t count_;
 };
 
 }  // namespace platform::word

@@ -211,6 +211,27 @@ TEST_F(RangeTest, ACollectionTakenBeforeAnEditStaysInsideTheDocument) {
   EXPECT_EQ(words->Last()->Start(), 2);
 }
 
+TEST_F(RangeTest, CollectionsFollowTheTextAfterAnEdit) {
+  auto document = Open(u"bat bi. Hiru\r");
+  EXPECT_EQ(document->Words()->Count(), 5);  // the division is taken before the edit
+  document->Range(4, 6)->SetText(u"bi eta hiru");
+  EXPECT_EQ(document->Words()->Count(), 7);
+  EXPECT_EQ(document->Range(5, 5)->Words()->First()->Text(), u"bi ");
+  EXPECT_EQ(document->Range(0, 3)->Next(kUnitSentence, 1)->Text(), u"Hiru\r");
+  EXPECT_EQ(document->Sentences()->First()->Text(), u"bat bi eta hiru. ");
+}
+
+TEST_F(RangeTest, ARangeKnowsItsDocumentWhicheverIsActive) {
+  auto first = Open(u"bat\r");
+  auto word = first->Range(0, 3);
+  auto second = Open(u"bi\r");
+  ASSERT_EQ(application_->ActiveDocument(), second);
+  EXPECT_EQ(word->Document(), first);
+  EXPECT_EQ(word->Words()->First()->Document(), first);
+  first->Close();
+  EXPECT_THAT([&] { word->Document(); }, RaisesRuntimeError(host::kObjectGone));
+}
+
 TEST_F(RangeTest, EndsAreClampedAndDoNotCross) {
   auto document = Open(u"bat bi\r");
   auto range = document->Range(2, 4);
