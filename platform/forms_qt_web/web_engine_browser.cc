@@ -89,6 +89,7 @@ WebEngineBrowser::WebEngineBrowser(forms::BrowserEvents& events,
         frames_reported_.clear();
         busy_ = true;
         events_.download_begin();
+        report_command_states();
         return;
       case QWebEngineLoadingInfo::LoadStoppedStatus:
         load_ended();
@@ -112,14 +113,9 @@ WebEngineBrowser::WebEngineBrowser(forms::BrowserEvents& events,
           [this](const QString& title) { events_.title_change(to_text(title)); });
   connect(page_, &QWebEnginePage::linkHovered, this,
           [this](const QString& address) { events_.status_text_change(to_text(address)); });
-  QAction* back = page_->action(QWebEnginePage::Back);
-  QAction* forward = page_->action(QWebEnginePage::Forward);
-  connect(back, &QAction::changed, this, [this, back] {
-    report_command_state(forms::kCommandStateBack, back->isEnabled(), back_state_);
-  });
-  connect(forward, &QAction::changed, this, [this, forward] {
-    report_command_state(forms::kCommandStateForward, forward->isEnabled(), forward_state_);
-  });
+  for (QWebEnginePage::WebAction action : {QWebEnginePage::Back, QWebEnginePage::Forward}) {
+    connect(page_->action(action), &QAction::changed, this, [this] { report_command_states(); });
+  }
   connect(view_.get(), &QWebEngineView::printFinished, this, [this](bool) { printing_ = false; });
 }
 
@@ -229,6 +225,7 @@ void WebEngineBrowser::page_loaded(const QUrl& url) {
         for (const QVariant& frame : result.toList()) {
           if (!frame.toString().isEmpty()) frame_completed(frame.toString());
         }
+        report_command_states();
         busy_ = false;
         events_.progress_change(-1, 100);
         events_.document_complete(to_text(url));
@@ -237,15 +234,26 @@ void WebEngineBrowser::page_loaded(const QUrl& url) {
 }
 
 void WebEngineBrowser::load_ended() {
+  report_command_states();
   busy_ = false;
   events_.progress_change(-1, 100);
   events_.download_complete();
 }
 
-void WebEngineBrowser::report_command_state(int32_t command, bool enabled, int& last) {
-  if (last == static_cast<int>(enabled)) return;
-  last = enabled;
-  events_.command_state_change(command, enabled);
+// Tells the states of back and forward that changed since last told; the first time, both.
+void WebEngineBrowser::report_command_states() {
+  const struct {
+    int32_t command;
+    QWebEnginePage::WebAction action;
+    int& last;
+  } commands[] = {{forms::kCommandStateBack, QWebEnginePage::Back, back_state_},
+                  {forms::kCommandStateForward, QWebEnginePage::Forward, forward_state_}};
+  for (const auto& c : commands) {
+    const bool enabled = page_->action(c.action)->isEnabled();
+    if (c.last == static_cast<int>(enabled)) continue;
+    c.last = enabled;
+    events_.command_state_change(c.command, enabled);
+  }
 }
 
 forms::BrowserEngineFactory web_engine_factory(std::shared_ptr<BrowserDialogs> dialogs) {

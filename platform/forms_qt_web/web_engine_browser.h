@@ -70,7 +70,7 @@ class WebEngineBrowser : public QObject, public forms::BrowserEngine {
   void frame_completed(const QString& address);
   void page_loaded(const QUrl& url);
   void load_ended();
-  void report_command_state(int32_t command, bool enabled, int& last);
+  void report_command_states();
 
   forms::BrowserEvents& events_;
   std::shared_ptr<BrowserDialogs> dialogs_;
