@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sys/wait.h>
+
 #include <fstream>
+#include <iterator>
 
 namespace host {
 
@@ -33,6 +36,30 @@ std::string run_word_host(const std::string& word_host, const HostRun& run) {
   while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
   EXPECT_EQ(pclose(pipe), 0) << output;
   return output;
+}
+
+CommandRun run_command(const std::vector<std::string>& argv, const std::filesystem::path& scratch) {
+  CommandRun run;
+  const std::filesystem::path err_file = scratch / "stderr.txt";
+  std::string command;
+  for (const std::string& word : argv) {
+    command += " '";
+    for (char c : word) command += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    command += "'";
+  }
+  command += " 2>'" + err_file.string() + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    ADD_FAILURE() << "cannot run " << command;
+    return run;
+  }
+  char buffer[4096];
+  while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, read);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(err_file, std::ios::binary);
+  run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  return run;
 }
 
 std::vector<std::string> lines_of(const std::string& output) {

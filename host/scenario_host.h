@@ -28,6 +28,17 @@ std::filesystem::path run_folder(const std::string& name);
 // included. A run that does not end with status 0 is a test failure.
 std::string run_word_host(const std::string& word_host, const HostRun& run);
 
+// What one run of a program printed, and its exit status.
+struct CommandRun {
+  int status = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs the program `argv[0]` with the arguments `argv[1...]` (any bytes) and returns what it
+// printed; `scratch` is a folder for the error stream's copy.
+CommandRun run_command(const std::vector<std::string>& argv, const std::filesystem::path& scratch);
+
 // Returns the lines of `output`.
 std::vector<std::string> lines_of(const std::string& output);
 

@@ -5,6 +5,9 @@
 #define ZZ_LEMMATIZER_ENGINE_MEMORY_H_
 
 #include <cstddef>
+#include <cstdint>
+#include <new>
+#include <vector>
 
 namespace fst {
 
@@ -24,6 +27,28 @@ void release(void* block);
 // As allocate and allocate_zeroed, but a failure is report_out_of_memory(routine): never null.
 void* allocate_or_fatal(std::size_t bytes, const char* routine);
 void* allocate_zeroed_or_fatal(std::size_t count, std::size_t size, const char* routine);
+
+// An allocator for standard containers over allocate and release: a refused request throws
+// std::bad_alloc, which the container's owner turns into its out-of-memory report.
+template <typename T>
+struct EngineAllocator {
+  using value_type = T;
+  EngineAllocator() = default;
+  template <typename U>
+  EngineAllocator(const EngineAllocator<U>&) {}
+  T* allocate(std::size_t count) {
+    void* block = count > SIZE_MAX / sizeof(T) ? nullptr : fst::allocate(count * sizeof(T));
+    if (block == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(block);
+  }
+  void deallocate(T* block, std::size_t) { release(block); }
+  template <typename U>
+  bool operator==(const EngineAllocator<U>&) const { return true; }
+};
+
+// A vector whose storage comes from the engine's allocator.
+template <typename T>
+using EngineVector = std::vector<T, EngineAllocator<T>>;
 
 // Test seam: while a filter is set, every request of the four allocating functions above asks
 // it first and fails when it answers false. Null removes the filter.

@@ -5,6 +5,7 @@
 
 #include "lemmatizer_library/engine/diagnostics.h"
 #include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/state_labels.h"
 
 namespace fst {
 
@@ -27,8 +28,10 @@ NETWORK* make_empty_network() {
 STATE* ALLOC_STATE() {
   auto* state = static_cast<STATE*>(cell_alloc(engine_heaps().states));
   state->flags = 0;
+  state->table_index = 0;
   state->arcs = nullptr;
   state->next = nullptr;
+  state->last_arc = nullptr;
   return state;
 }
 
@@ -65,26 +68,32 @@ void set_arc_block(NETWORK* network, std::uint8_t* block, std::int32_t length,
 }
 
 void add_arc(ARC* arc, STATE* state, NETWORK* network) {
-  if (arc->label == EPSILON) {
+  if (arc->label == EPSILON && (state->flags & kStateDeterministic) != 0) {
     state->flags &= ~kStateDeterministic;
+    forget_state_labels(state);
+  }
+  if (arc->label == EPSILON) {
     network->flags &= ~(kNetDeterministic | kNetEpsilonFree | kNetMinimized);
   }
   std::int32_t arity = LABEL_ARITY(arc->label);
   if (arity > network->arity) network->arity = static_cast<std::int16_t>(arity);
   if (state->arcs == nullptr) {
     state->arcs = arc;
+    state->last_arc = arc;
     return;
   }
-  bool repeated = false;
-  ARC* last = state->arcs;
-  for (;; last = last->next) {
-    if (last->label == arc->label) repeated = true;
-    if (last->next == nullptr) break;
-  }
+  const bool deterministic = (state->flags & kStateDeterministic) != 0;
+  const bool repeated = deterministic && state_has_label(state, arc->label);
+  ARC* last = state->last_arc != nullptr ? state->last_arc : state->arcs;
+  while (last->next != nullptr) last = last->next;
   last->next = arc;
-  if (repeated && (state->flags & kStateDeterministic) != 0) {
+  state->last_arc = arc;
+  if (repeated) {
     state->flags &= ~kStateDeterministic;
     network->flags &= ~(kNetDeterministic | kNetMinimized);
+    forget_state_labels(state);
+  } else if (deterministic) {
+    note_state_label(state, arc->label);
   }
 }
 
@@ -92,6 +101,7 @@ void free_states_and_arcs(NETWORK* network) {
   STATE* state = network->states.first;
   while (state != nullptr) {
     STATE* next_state = state->next;
+    forget_state_labels(state);
     ARC* arc = state->arcs;
     while (arc != nullptr) {
       ARC* next_arc = arc->next;

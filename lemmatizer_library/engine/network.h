@@ -16,6 +16,7 @@
 namespace fst {
 
 struct ARC;
+struct ARC_TABLE;
 struct NTT_TABLE;
 
 // Flag bits of NETWORK::flags (bit 0 the lowest). The file stores them in another order.
@@ -48,8 +49,10 @@ enum ArcStorage : std::uint8_t { kStateCells, kArcBlock, kTransitionTable };
 
 struct STATE {
   std::uint16_t flags;
-  ARC* arcs;    // first arc, in the order added
-  STATE* next;  // next state of the network's list
+  std::uint32_t table_index;  // scratch of the making of an arc table (arc_table.h)
+  ARC* arcs;                  // first arc, in the order added
+  STATE* next;                // next state of the network's list
+  ARC* last_arc;              // the arc add_arc appended last, or null: it seeks the end there
 };
 
 struct ARC {
@@ -84,6 +87,7 @@ struct NETWORK {
   std::int32_t arc_count;
   std::int32_t block_length;  // compacted: bytes of the arc block
   ArcStorage arc_storage;
+  ARC_TABLE* arc_table;  // the arcs as the lookup walks them (arc_table.h), or null until made
 };
 
 // A new network: all flags 0, arity 1, everything else none or 0 ("MAKE_NETWORK").
@@ -114,6 +118,8 @@ void set_arc_block(NETWORK* network, std::uint8_t* block, std::int32_t length,
 // Appends `arc` to the arcs of `state`, raising the network's arity to the label's and
 // clearing the deterministic bits (state; network with minimized) that an EPSILON label or a
 // repeated label disproves; an EPSILON label also clears the network's epsilon_free bit.
+// Takes constant time, however many arcs the state has (state_labels.h), when the state's
+// arcs were all added by add_arc or make_state. Out of memory is fatal ("add_arc").
 void add_arc(ARC* arc, STATE* state, NETWORK* network);
 
 // The network's sigma, made on first use: from `labels` (converted to a label list) when the
@@ -125,8 +131,8 @@ ALPHABET* SIGMA(NETWORK* network);
 // network keeps no states and no start state.
 void free_states_and_arcs(NETWORK* network);
 
-// Gives back the network cell with its alphabets, properties, parse tries and range maps.
-// States, arcs, the arc block, `arc_labels` and a transition table are not touched.
+// Gives back the network cell with its alphabets, properties, parse tries, range maps and arc
+// table. States, arcs, the arc block, `arc_labels` and a transition table are not touched.
 void free_net_cell(NETWORK* network);
 
 // Gives back a whole network by its arc storage: its transition table, or its arc block and

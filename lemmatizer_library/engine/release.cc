@@ -1,8 +1,10 @@
 // Giving back networks: one cell, one whole network, and all networks of a loaded file.
 #include "lemmatizer_library/engine/release.h"
 
+#include "lemmatizer_library/engine/arc_table.h"
 #include "lemmatizer_library/engine/memory.h"
 #include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/state_labels.h"
 #include "lemmatizer_library/engine/transition_table.h"
 
 namespace fst {
@@ -33,6 +35,7 @@ void free_net_cell(NETWORK* network) {
   free_trie(network->lower_trie);
   free_range_map(network->lower_range_map, network->range_map_length);
   free_range_map(network->upper_range_map, network->range_map_length);
+  free_arc_table(network->arc_table);
   free_cell(network, engine_heaps().networks);
 }
 
@@ -66,6 +69,7 @@ void release_loaded_file(NETWORK* first, NV* others) {
     }
   }
   free_nv(others);
+  forget_all_state_labels();
   reset_heap(engine_heaps().states);
   reset_heap(engine_heaps().arcs);
   reset_heap(engine_heaps().arc_vectors);

@@ -19,6 +19,8 @@ LabelId wildcard = kNoLabel;
 
 }  // namespace
 
+std::int32_t lookup_arc_visits_left = 0;
+
 void INIT_LOOKUP() {
   INIT_GLOBALS();
   wildcard = INTERN_SYMBOL("&");
@@ -40,6 +42,7 @@ void begin_lookup(RESULT_CALLBACK callback) {
   result_callback = callback;
   result_count = 0;
   open_star_expansions = 0;
+  lookup_arc_visits_left = kArcVisitLimit;
 }
 
 namespace {
@@ -53,6 +56,12 @@ void report_limit() {
 bool path_within_limit(const LabelId* path_end) {
   if (path_end - path_buffer < kPathLimit) return true;
   report_limit();
+  return false;
+}
+
+bool exhaust_arc_visits() {
+  lookup_arc_visits_left = 0;
+  io_print(stderr, "\n*** Arc visits exceed limit (%d). Aborting...\n", kArcVisitLimit);
   return false;
 }
 

@@ -13,6 +13,10 @@ namespace fst {
 // A walk with this many labels on its path stops the whole lookup.
 constexpr std::int32_t kPathLimit = 10000;
 
+// One lookup looks at no more arcs than this, far more than any word of a real network needs:
+// a network can hold exponentially many paths for one word, all within the path limit.
+constexpr std::int32_t kArcVisitLimit = 1000000;
+
 // Called once per accepting path; the path is the labels from PATH_START() to `path_end`.
 // It calls COUNT_RESULT for every result it keeps.
 using RESULT_CALLBACK = void (*)(const LabelId* path_end);
@@ -35,8 +39,13 @@ void COUNT_RESULT();
 // The result count of the lookup under way or last made.
 std::int32_t RESULT_COUNT();
 
-// For the walks. begin_lookup sets the callback, a result count of 0 and no open expansion.
+// For the walks. begin_lookup sets the callback, a result count of 0, no open expansion and
+// the whole budget of arc visits.
 void begin_lookup(RESULT_CALLBACK callback);
+// Takes `arcs` visits from the lookup's budget. Returns false, after writing "\n*** Arc visits
+// exceed limit (1000000). Aborting...\n" on the error stream, when the budget does not hold
+// them; the walk then stops the lookup, keeping the results already delivered.
+inline bool visit_arcs(std::int32_t arcs);
 // Returns false after writing "\n*** Recursion exceeds limit (10000). Aborting...\n" on the
 // error stream when `path_end` is at the limit; the walk then stops the lookup.
 bool path_within_limit(const LabelId* path_end);
@@ -48,6 +57,15 @@ bool enter_star_expansion();
 void leave_star_expansion();
 // Hands the path ending at `path_end` to the callback.
 void deliver_path(const LabelId* path_end);
+
+// The budget left to the lookup under way, read inline by the walks, and the report of its end.
+extern std::int32_t lookup_arc_visits_left;
+bool exhaust_arc_visits();
+inline bool visit_arcs(std::int32_t arcs) {
+  if (arcs > lookup_arc_visits_left) return exhaust_arc_visits();
+  lookup_arc_visits_left -= arcs;
+  return true;
+}
 
 // Whether the wildcard may not match a label whose upper side is `symbol`.
 inline bool is_blocking(LabelId symbol) { return id_to_label(symbol)->blocking != 0; }

@@ -6,8 +6,10 @@
 #include "lemmatizer_library/engine/diagnostics.h"
 #include "lemmatizer_library/engine/startup.h"
 #include "lemmatizer_library/lookup/arc_block.h"
+#include "lemmatizer_library/lookup/arc_table_builder.h"
 #include "lemmatizer_library/lookup/lookup_state.h"
 #include "lemmatizer_library/lookup/side_tables.h"
+#include "lemmatizer_library/lookup/walk_table.h"
 
 namespace fst {
 namespace {
@@ -22,6 +24,7 @@ struct CompactedState {
   int type = 0;
   bool names_matter = false;
   bool start_final = false;
+  const ARC_TABLE* table = nullptr;  // the block laid out as a table, or null: walk the bytes
 };
 
 CompactedState compacted;
@@ -42,7 +45,7 @@ bool expand_star(LabelId* input, std::uint32_t state_position, LabelId* path_end
 
 }  // namespace
 
-void PREPARE_COMPACTED(const NETWORK* network) {
+void PREPARE_COMPACTED(NETWORK* network) {
   const std::uint8_t* block = network->states.block;
   const std::uint32_t length =
       network->block_length > 0 ? static_cast<std::uint32_t>(network->block_length) : 0;
@@ -65,6 +68,10 @@ void PREPARE_COMPACTED(const NETWORK* network) {
       labels != nullptr && labels->len > 0 ? static_cast<std::uint32_t>(labels->len) : 0;
   compacted.names_matter = (network->flags & kNetNamesMatter) != 0;
   compacted.start_final = (network->flags & kNetStartFinal) != 0;
+  if (type <= kLargestByteCodedType && network->arc_table == nullptr) {
+    network->arc_table = MAKE_COMPACTED_ARC_TABLE(network, type);
+  }
+  compacted.table = network->arc_table;
 }
 
 void WALK_COMPACTED_NET(LabelId* input) {
@@ -72,7 +79,11 @@ void WALK_COMPACTED_NET(LabelId* input) {
     io_print(stdout, "Sorry.  That kind of compression isn't supported by this lookup.\n");
     return;
   }
-  WALK_COMPACTED(input, compacted.start, PATH_START(), false, compacted.start_final);
+  if (compacted.table != nullptr) {
+    WALK_COMPACTED_TABLE(compacted.table, input);
+  } else {
+    WALK_COMPACTED(input, compacted.start, PATH_START(), false, compacted.start_final);
+  }
 }
 
 bool WALK_COMPACTED(LabelId* input, std::uint32_t state_position, LabelId* path_end,
@@ -89,6 +100,7 @@ bool WALK_COMPACTED(LabelId* input, std::uint32_t state_position, LabelId* path_
     return expand_star(input, state_position, path_end, final);
   }
   while (readable) {
+    if (!visit_arcs(1)) return false;
     ArcLabelField field;
     std::uint32_t destination;
     if (!block.read_label_field(&position, &field) ||

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "lemmatizer_library/engine/release.h"
 #include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/engine/state_labels.h"
 #include "lemmatizer_library/engine/testing/diagnostics_capture.h"
 #include "lemmatizer_library/engine/testing/network_dump.h"
 
@@ -96,6 +98,80 @@ TEST_F(NetworkTest, AddArcKeepsTheOrderAndClearsTheBitsThatItDisproves) {
     release_loaded_file(network_, nullptr);
   }
   network_ = nullptr;
+}
+
+// The rule of add_arc for a state that keeps its deterministic mark while it grows: a repeat
+// is told however many arcs stand before it, also after a long state has been interrupted
+// by another, after an EPSILON arc, and in a cell that a noted state gave back.
+class LongStateTest : public NetworkTest {
+ protected:
+  static LabelId nth(int k) { return INTERN_SYMBOL(("l" + std::to_string(k)).c_str()); }
+
+  // Adds the arcs labelled nth(k) for k in `ks`; answers whether the state is still marked.
+  bool add(STATE* state, const std::vector<int>& ks) {
+    for (int k : ks) add_arc(make_arc(k < 0 ? EPSILON : nth(k), state, network_), state, network_);
+    return (state->flags & kStateDeterministic) != 0;
+  }
+
+  static std::vector<int> range(int from, int to) {
+    std::vector<int> ks;
+    for (int k = from; k < to; ++k) ks.push_back(k);
+    return ks;
+  }
+};
+
+TEST_F(LongStateTest, ARepeatIsToldAmongAnyNumberOfArcs) {
+  struct Case {
+    int distinct;  // arcs of distinct labels first
+    int then;      // the label of the last arc (-1 EPSILON)
+    bool still_deterministic;
+  } cases[] = {
+      {kScannedArcs - 1, 0, false},          {kScannedArcs, kScannedArcs - 1, false},
+      {kScannedArcs + 1, 0, false},          {kScannedArcs + 1, kScannedArcs, false},
+      {3 * kScannedArcs, 2 * kScannedArcs, false}, {3 * kScannedArcs, 3 * kScannedArcs, true},
+      {3 * kScannedArcs, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.distinct << " then " << c.then);
+    make_marked_network();
+    STATE* state = make_state(nullptr, network_);
+    ASSERT_TRUE(add(state, range(0, c.distinct)));
+    EXPECT_EQ(add(state, {c.then}), c.still_deterministic);
+    EXPECT_EQ((network_->flags & kNetDeterministic) != 0, c.still_deterministic);
+    int count = 0;
+    for (const ARC* arc = state->arcs; arc != nullptr; arc = arc->next, ++count) {
+      EXPECT_EQ(arc->label, count < c.distinct ? nth(count) : (c.then < 0 ? EPSILON : nth(c.then)));
+    }
+    EXPECT_EQ(count, c.distinct + 1);
+    release_loaded_file(network_, nullptr);
+  }
+  network_ = nullptr;
+}
+
+TEST_F(LongStateTest, InterleavedLongStatesKeepTheirOwnLabels) {
+  make_marked_network();
+  STATE* one = make_state(nullptr, network_);
+  STATE* other = make_state(nullptr, network_);
+  EXPECT_TRUE(add(one, range(0, 2 * kScannedArcs)));
+  EXPECT_TRUE(add(other, range(2 * kScannedArcs, 4 * kScannedArcs)));
+  EXPECT_TRUE(add(one, range(4 * kScannedArcs, 5 * kScannedArcs)));  // labels new to `one`
+  EXPECT_TRUE(add(other, range(0, kScannedArcs)));                    // and new to `other`
+  EXPECT_FALSE(add(one, {4 * kScannedArcs + 3}));
+  EXPECT_TRUE(add(other, {5 * kScannedArcs}));
+  EXPECT_FALSE(add(other, {3 * kScannedArcs}));
+}
+
+TEST_F(LongStateTest, AGivenBackStateLeavesNothingToItsCell) {
+  make_marked_network();
+  STATE* first = make_state(nullptr, network_);
+  network_->start.state = first;
+  ASSERT_TRUE(add(first, range(0, 2 * kScannedArcs)));
+  free_network(network_);
+  make_marked_network();
+  STATE* second = make_state(nullptr, network_);
+  ASSERT_EQ(second, first);  // the same cell again
+  EXPECT_TRUE(add(second, range(2 * kScannedArcs, 3 * kScannedArcs)));
+  EXPECT_TRUE(add(second, range(0, 2 * kScannedArcs)));
 }
 
 TEST_F(NetworkTest, AnEpsilonFirstArcAlsoClearsTheBits) {

@@ -128,6 +128,33 @@ TEST_F(WalkCompactedTest, ALabelIndexBeyondTheArcLabelsEndsTheReadingOfItsState)
   EXPECT_EQ(lookup(record, "b"), Texts{});
 }
 
+// States that overlap in the block: the arcs of state k are all the arcs from the k-th on, so
+// the block would take quadratic room as a table. It is walked over its bytes instead, with
+// the results of the same network in cells.
+TEST_F(WalkCompactedTest, ABlockOfOverlappingStatesIsWalkedOverItsBytes) {
+  constexpr int kArcs = 20;
+  std::vector<std::uint8_t> block = {0x01};  // type 1
+  NetSpec described;
+  for (int k = 0; k < kArcs; ++k) {
+    block.push_back(k + 1 == kArcs ? 0x60 : 0x40);             // a, final, the last one last
+    block.push_back(static_cast<std::uint8_t>(1 + 2 * (k + 1)));  // the state of the next arc
+    described.add_state(true);
+  }
+  for (int k = 0; k < kArcs; ++k) {
+    for (int to = k + 1; to <= kArcs; ++to) described.add_arc(k, symbol("a"), to);
+  }
+  std::vector<Texts> expected;
+  for (const char* word : {"a", "aa", "aaa", "b"}) {
+    expected.push_back(lookup(load(make_standard(described)), word));
+  }
+  const LOOKUP_RECORD* record = load(make_compacted_from_bytes(block, {symbol("a")}));
+  std::vector<Texts> results;
+  for (const char* word : {"a", "aa", "aaa", "b"}) results.push_back(lookup(record, word));
+  EXPECT_EQ(results, expected);
+  EXPECT_EQ(results[1].size(), 190u);
+  EXPECT_EQ(record->net->arc_table, nullptr);
+}
+
 TEST_F(WalkCompactedTest, TypeDApologisesOnTheStandardOutputAndDeliversNothing) {
   const LOOKUP_RECORD* record =
       load(make_compacted_from_bytes({100, 0x60, 0x00}, {symbol("a")}, 1, kNetStartFinal));

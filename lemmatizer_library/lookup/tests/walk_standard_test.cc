@@ -1,6 +1,6 @@
 // Tests of the lookup on standard networks: order and multiplicity of results, EPSILON arcs,
 // OTHER, the wildcard with its blocking marks, the star, and the path limit.
-#include "lemmatizer_library/lookup/walk_standard.h"
+#include "lemmatizer_library/lookup/walk_table.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +176,68 @@ TEST_F(WalkStandardTest, TheLimitAlsoBoundsTheStarsBeingExpanded) {
     EXPECT_EQ(lookup(record, word.c_str()), Texts{});
     EXPECT_EQ(capture.errors(), "\n*** Recursion exceeds limit (10000). Aborting...\n");
   }
+}
+
+// 40 states in a chain, each with two EPSILON arcs to the next, the last with an arc on "a":
+// 2^40 accepting paths for "a", all far within the path limit.
+NetSpec doubling_chain() {
+  NetSpec described;
+  int from = 0;
+  for (int k = 0; k < 40; ++k) {
+    const int to = described.add_state();
+    described.add_arc(from, label("x", ""), to);
+    described.add_arc(from, label("y", ""), to);
+    from = to;
+  }
+  described.add_arc(from, symbol("a"), described.add_state(true));
+  return described;
+}
+
+// The second lookup starts with the whole budget again.
+TEST_F(WalkStandardTest, TheBudgetOfArcVisitsEndsALookupOfExponentiallyManyPaths) {
+  const NetSpec described = doubling_chain();
+  for (NETWORK* network : {make_standard(described), make_compacted(described, {})}) {
+    const LOOKUP_RECORD* record = load(network);
+    DiagnosticsCapture capture;
+    const Texts results = lookup(record, "a");
+    EXPECT_EQ(capture.errors(), "\n*** Arc visits exceed limit (1000000). Aborting...\n");
+    ASSERT_GT(results.size(), 1000u);  // the results delivered before the end stay
+    EXPECT_LT(results.size(), static_cast<std::size_t>(kArcVisitLimit));
+    EXPECT_EQ(results.front(), std::string(40, 'x') + "a");
+    EXPECT_EQ(results[1], std::string(39, 'x') + "ya");
+  }
+}
+
+// A state of many arcs is walked through its index by lower side, in arc order all the same.
+TEST_F(WalkStandardTest, AStateOfManyArcsGivesItsResultsInArcOrder) {
+  NetSpec described;
+  const char* const kLowers[] = {"a", "", "b", "a", "c", "", "a", "d", "e", "", "f", "a",
+                                 "g", "h", "", "a", "?", "i", "a", "j"};
+  for (std::size_t k = 0; k < std::size(kLowers); ++k) {
+    described.add_arc(0, label("U" + std::to_string(k), kLowers[k]), described.add_state(true));
+  }
+  const LOOKUP_RECORD* record = load(make_standard(described));
+  EXPECT_EQ(lookup(record, "a"), (Texts{"U0", "U3", "U6", "U11", "U15", "U18"}));
+  EXPECT_EQ(lookup(record, ""), (Texts{"U1", "U5", "U9", "U14"}));
+  EXPECT_EQ(lookup(record, "x"), Texts{"U16"});
+  const Texts everything = lookup(record, "&");
+  EXPECT_EQ(everything.size(), std::size(kLowers) - 4);
+  EXPECT_EQ(everything.front(), "U0");
+  EXPECT_EQ(everything.back(), "U19");
+}
+
+TEST_F(WalkStandardTest, NoMemoryForTheArcTableFailsTheFirstLookupOnly) {
+  NetSpec described;
+  described.add_path({symbol("a")});
+  const LOOKUP_RECORD* record = load(make_standard(described));
+  LabelId* input = PARSE_LOWER_WORD(record, "a");  // the parse record is made beforehand
+  DiagnosticsCapture capture;
+  {
+    AllocationFailure no_memory(0);
+    EXPECT_THROW(APPLY_LOWER_INPUT(input, record->net, [](const LabelId*) {}), FatalError);
+  }
+  EXPECT_EQ(capture.errors(), "** ERROR: Out of memory in 'MAKE_ARC_TABLE' (0) **\n");
+  EXPECT_EQ(lookup(record, "a"), Texts{"a"});
 }
 
 TEST_F(WalkStandardTest, NoCallbackDeliversNothing) {
