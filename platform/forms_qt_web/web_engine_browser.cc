@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QUuid>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineLoadingInfo>
@@ -16,6 +18,8 @@
 
 namespace platform::forms_qt_web {
 namespace {
+
+constexpr int kPrintWaitMilliseconds = 30000;
 
 Text to_text(const QString& text) { return text.toStdU16String(); }
 Text to_text(const QUrl& url) { return to_text(QString::fromLatin1(url.toEncoded())); }
@@ -120,6 +124,14 @@ WebEngineBrowser::WebEngineBrowser(forms::BrowserEvents& events,
 }
 
 WebEngineBrowser::~WebEngineBrowser() {
+  // The printer must outlive a print under way, which the engine writes from a thread of its
+  // own; the wait is bounded.
+  if (printing_) {
+    QEventLoop loop;
+    connect(view_.get(), &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kPrintWaitMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
   // The page must not report to a browser control that is going away.
   disconnect(page_, nullptr, this, nullptr);
   disconnect(view_.get(), nullptr, this, nullptr);
