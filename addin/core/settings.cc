@@ -11,4 +11,12 @@ platform::Text support_email_address() {
   return u"laguntza@durni.eus";
 }
 
+platform::Text online_dictionary_address() {
+  const char* setting = std::getenv(kOnlineDictionaryVariable);
+  if (setting == nullptr || *setting == '\0') return u"http://www.durni.eus";
+  platform::Text address = platform::from_utf8(setting);
+  while (!address.empty() && address.back() == u'/') address.pop_back();
+  return address;
+}
+
 }  // namespace addin

@@ -8,8 +8,8 @@
 
 #include "addin/core/languages.h"
 #include "addin/core/module_state.h"
-#include "addin/core/settings.h"
 #include "addin/windows/category_tooltip.h"
+#include "addin/windows/error_box.h"
 #include "addin/windows/help_viewer.h"
 #include "addin/windows/interface_texts.h"
 #include "addin/windows/window_state.h"
@@ -272,10 +272,7 @@ void frmInformazioGehiago::handle_error(const RuntimeError& error) {
 }
 
 void frmInformazioGehiago::Erakutsi_errore_mezua(int32_t number) {
-  const std::string digits = std::to_string(number);
-  show_box(u"Ustekabeko errorea gertatu da (" + Text(digits.begin(), digits.end()) +
-           u" zenbakia).\nMesedez, jar zaitez harremanetan Durni enpresarekin\n(" +
-           support_email_address() + u").");
+  show_unexpected_error(number);
 }
 
 }  // namespace addin

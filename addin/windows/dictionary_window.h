@@ -155,6 +155,7 @@ class frmInformazioGehiago : public platform::forms::Form {
   void cmdItzuli_Click();
   void cmdHizkuntzaAldatu_Click();
   void cmdLaguntza_Click();
+  void cmdWeb_Click();
 
   // Returns `handler` run under the window's error policy, so that no handler's error reaches
   // whatever raised the event.

@@ -156,7 +156,8 @@ void frmInformazioGehiago::design_results() {
 
   button(cmdTesturaEraman, {5760, 3120, 1335, 375}, 18, texts.cmdTesturaEraman).on_click =
       guarded([this] { lookup_->OrdainaTesturaEraman(); });
-  button(cmdWeb, {5760, 3600, 1335, 375}, 19, u"&Web...");
+  button(cmdWeb, {5760, 3600, 1335, 375}, 19, u"&Web...").on_click =
+      guarded(&frmInformazioGehiago::cmdWeb_Click);
   auto& close = button(cmdAdos, {5760, 4320, 1335, 375}, 20, texts.cmdAdos);
   close.SetCancel(true);
   close.on_click = guarded([this] { Unload(); });

@@ -4,6 +4,7 @@
 #include "addin/core/itzdic03klind.h"
 #include "addin/core/languages.h"
 #include "addin/core/module_state.h"
+#include "addin/windows/web_windows.h"
 #include "addin/windows/window_state.h"
 #include "platform/commandbars/host_errors.h"
 #include "platform/errors/traps.h"
@@ -79,6 +80,7 @@ void HiztegiLeihoaErakutsi(frmInformazioGehiago& window) {
 
 void close_windows() {
   if (auto& window = dictionary_instance(); window && window->Loaded()) window->Unload();
+  close_web_windows();
   if (auto& window = about_instance(); window && window->Loaded()) window->Unload();
 }
 

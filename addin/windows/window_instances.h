@@ -1,6 +1,6 @@
 // The add-in's windows as the rest of the add-in meets them: the one dictionary window and the
 // one About window, each created on first use and kept; the opening procedure of the dictionary
-// window; and their closing at disconnection.
+// window; and the closing of every window at disconnection.
 #ifndef ZZ_ADDIN_WINDOWS_WINDOW_INSTANCES_H_
 #define ZZ_ADDIN_WINDOWS_WINDOW_INSTANCES_H_
 
@@ -27,8 +27,8 @@ void HiztegiLeihoaErakutsi();
 // The same on `window` in place of the one dictionary window.
 void HiztegiLeihoaErakutsi(frmInformazioGehiago& window);
 
-// Unloads the dictionary window and the About window, those that are loaded; a window never
-// made is not made for this.
+// Unloads the dictionary window, every web window (web_windows.h) and the About window, in this
+// order, those that are loaded; a window never made is not made for this.
 void close_windows();
 
 }  // namespace addin

@@ -1,0 +1,203 @@
+// Tests of the web window on the real browser engine against a loopback dictionary site: the
+// web button's page in the window's caption, box and list, the screenshot of the page shown, the
+// one retry of a missing page, frames that leave the box on their page, the history buttons,
+// the busy pointer of a slow page, and a link that asks for a new window opening here.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+#include <QWebEngineView>
+#include <QWidget>
+#include <cstdlib>
+
+#include "addin/core/settings.h"
+#include "addin/windows/web_window.h"
+#include "addin/windows/web_windows.h"
+#include "addin/windows/window_state.h"
+#include "addin/windows/window_test_support.h"
+#include "platform/forms/user_actions.h"
+#include "platform/forms_qt_web/testing/dictionary_site.h"
+#include "platform/forms_qt_web/testing/loopback_server.h"
+#include "platform/forms_qt_web/testing/wait.h"
+#include "platform/forms_qt_web/web_engine_browser.h"
+
+namespace addin {
+namespace {
+
+using platform::Text;
+using platform::from_utf8;
+using platform::to_utf8;
+using platform::forms::BrowserEngineFactory;
+using platform::forms::User;
+using platform::forms_qt_web::LoopbackServer;
+using platform::forms_qt_web::WebEngineBrowser;
+using platform::forms_qt_web::run_events_for;
+using platform::forms_qt_web::wait_until;
+using testing::Contains;
+using testing::Not;
+
+class WebWindowEngineTest : public WindowTest {
+ protected:
+  WebWindowEngineTest() : previous_factory_(desktop_.browser_engine_factory()) {
+    setenv(kOnlineDictionaryVariable, server_.base().c_str(), 1);
+    desktop_.set_browser_engine_factory(platform::forms_qt_web::web_engine_factory());
+  }
+  ~WebWindowEngineTest() override {
+    // The engines go first: their views stand in the test's own window.
+    close_web_windows();
+    desktop_.set_browser_engine_factory(previous_factory_);
+    unsetenv(kOnlineDictionaryVariable);
+  }
+
+  std::string address(const std::string& path) const { return server_.base() + path; }
+
+  static QWebEngineView& view(frmWeb& window) {
+    return static_cast<WebEngineBrowser&>(window.brwWeb->engine()).view();
+  }
+
+  // Shows the window's page where its browser control stands, in a plain window of the client
+  // area's size, as a display of the form does.
+  void show(frmWeb& window) {
+    constexpr int kTwips = platform::forms::kTwipsPerPixel;
+    screen_.resize(window.ScaleWidth() / kTwips, window.ScaleHeight() / kTwips);
+    QWebEngineView& page = view(window);
+    page.setParent(&screen_);
+    const auto& place = window.brwWeb->place();
+    page.setGeometry(place.left / kTwips, place.top / kTwips, place.width / kTwips,
+                     place.height / kTwips);
+    page.show();
+    screen_.show();
+  }
+
+  // Waits until the window's browser is idle on a page whose caption is `caption`.
+  static bool wait_for_page(frmWeb& window, const std::string& caption) {
+    return wait_until(
+        [&] { return !window.brwWeb->Busy() && to_utf8(window.Caption()) == caption; });
+  }
+
+  // A further web window, shown on the home page.
+  frmWeb& home_window() {
+    frmWeb& window = new_web_window();
+    window.Show();
+    show(window);
+    EXPECT_TRUE(wait_for_page(window, "Trobisk etxea"));
+    return window;
+  }
+
+  LoopbackServer server_{platform::forms_qt_web::dictionary_site};
+  BrowserEngineFactory previous_factory_;
+  QWidget screen_;
+};
+
+std::vector<std::string> address_list(frmWeb& window) {
+  std::vector<std::string> items;
+  for (const Text& item : window.cmbHelbidea->items()) items.push_back(to_utf8(item));
+  return items;
+}
+
+// Whether `colour` is within a small distance of the web colour #RRGGBB `rgb`.
+bool near(const QColor& colour, unsigned rgb) {
+  return std::abs(colour.red() - int(rgb >> 16)) < 8 &&
+         std::abs(colour.green() - int((rgb >> 8) & 0xFF)) < 8 &&
+         std::abs(colour.blue() - int(rgb & 0xFF)) < 8;
+}
+
+TEST_F(WebWindowEngineTest, TheWebButtonShowsTheLemmasPageAndAScreenshotShowsThePage) {
+  open_document(u"Etxe.", 1069);
+  open_window();
+  window_->karpetak->SetTab(kConsultTab);
+  window_->cmbLema->AddItem(u"Ñandú");
+  window_->cmbLema->SetListIndex(0);
+  window_->cmdWeb->SetEnabled(true);
+  ASSERT_TRUE(User::click(*window_->cmdWeb));
+  frmWeb& web = dictionary_web_window();
+  show(web);
+  // The key's Windows-1252 bytes reach the site, which reads them back as "Ñandu".
+  ASSERT_TRUE(wait_for_page(web, "eusk Ñandu")) << to_utf8(web.Caption());
+  const std::string page = address("/hiztegia/hizt.asp?hizkuntza=eusk&sarrerasort_eus=%D1andu");
+  EXPECT_EQ(server_.count(page.substr(server_.base().size())), 1);
+  EXPECT_EQ(to_utf8(web.cmbHelbidea->Text()), page);
+  EXPECT_THAT(address_list(web), Contains(page));
+  EXPECT_FALSE(web.tbrWeb->Button(u"Gelditu").Enabled());
+
+  // The dictionary's front page, by the toolbar, shown where the browser stands.
+  ASSERT_TRUE(User::choose(*web.tbrWeb, 4));
+  ASSERT_TRUE(wait_for_page(web, "Hiztegia"));
+  run_events_for(500);  // the page's first frame drawn
+  const QImage shot = screen_.grab().toImage();
+  shot.save("web_window.png");
+  const auto& place = web.brwWeb->place();
+  const int x = (place.left + place.width / 2) / platform::forms::kTwipsPerPixel;
+  const int y = (place.top + place.height / 2) / platform::forms::kTwipsPerPixel;
+  EXPECT_TRUE(near(shot.pixelColor(x, y), platform::forms_qt_web::kFrontColour))
+      << shot.pixelColor(x, y).name().toStdString();
+  EXPECT_TRUE(near(shot.pixelColor(screen_.width() - 20, screen_.height() - 40),
+                   platform::forms_qt_web::kFrontColour));
+}
+
+TEST_F(WebWindowEngineTest, AMissingPageIsRetriedOnceAndFramesLeaveTheBoxOnTheirPage) {
+  frmWeb& web = home_window();
+  web.cmbHelbidea->SetText(u"");
+  ASSERT_TRUE(User::type(*web.cmbHelbidea, from_utf8(address("/ezdago"))));
+  ASSERT_TRUE(User::press_enter(web));
+  ASSERT_TRUE(wait_until([&] { return server_.count("/ezdago%20%201") == 1 && !web.brwWeb->Busy(); }));
+  run_events_for(1000);  // no second retry follows
+  EXPECT_EQ(server_.count("/ezdago"), 1);
+  EXPECT_EQ(server_.count("/ezdago%20%201"), 1);
+  EXPECT_EQ(server_.count("/ezdago%20%201%20%201"), 0);
+  EXPECT_EQ(to_utf8(web.cmbHelbidea->Text()), address("/ezdago%20%201"));
+
+  web.brwWeb->Navigate(from_utf8(address("/markoak")));
+  ASSERT_TRUE(wait_for_page(web, "Markoak"));
+  EXPECT_EQ(to_utf8(web.cmbHelbidea->Text()), address("/markoak"));
+  EXPECT_THAT(address_list(web), Contains(address("/markoak")));
+  EXPECT_THAT(address_list(web), Not(Contains(address("/markoak/a"))));
+  EXPECT_THAT(address_list(web), Not(Contains(address("/markoak/b"))));
+}
+
+TEST_F(WebWindowEngineTest, TheHistoryButtonsFollowTheLoadsAndASlowPageShowsTheHourglass) {
+  frmWeb& web = home_window();
+  ASSERT_TRUE(User::choose(*web.tbrWeb, 4));  // "Hiztegia"
+  ASSERT_TRUE(wait_for_page(web, "Hiztegia"));
+  ASSERT_TRUE(wait_until([&] { return web.tbrWeb->Button(u"Atzera").Enabled(); }));
+  EXPECT_TRUE(web.mnuIkusiJoanAtzera->Enabled());
+  EXPECT_FALSE(web.tbrWeb->Button(u"Aurrera").Enabled());
+
+  ASSERT_TRUE(User::choose(*web.tbrWeb, 1));  // "Atzera"
+  ASSERT_TRUE(wait_for_page(web, "Trobisk etxea"));
+  ASSERT_TRUE(wait_until([&] { return web.tbrWeb->Button(u"Aurrera").Enabled(); }));
+  EXPECT_TRUE(web.mnuIkusiJoanAurrera->Enabled());
+  EXPECT_FALSE(web.tbrWeb->Button(u"Atzera").Enabled());
+  EXPECT_FALSE(web.mnuIkusiJoanAtzera->Enabled());
+
+  web.brwWeb->Navigate(from_utf8(address("/motela")));
+  ASSERT_TRUE(wait_until([&] { return web.brwWeb->Busy(); }));
+  desktop_.advance_clock(1000);
+  EXPECT_EQ(web.MousePointer(), platform::forms::kPointerHourglass);
+  EXPECT_EQ(to_utf8(web.imgNabigatzen->Picture().name()), "nabigatzen1");
+  EXPECT_TRUE(web.tbrWeb->Button(u"Gelditu").Enabled());
+  ASSERT_TRUE(wait_for_page(web, "Motela"));
+  desktop_.advance_clock(1000);
+  EXPECT_EQ(web.MousePointer(), platform::forms::kPointerDefault);
+  EXPECT_EQ(web.prgNabigatzen->Value(), 0);
+}
+
+TEST_F(WebWindowEngineTest, ALinkThatAsksForANewWindowOpensInThisWindow) {
+  frmWeb& web = home_window();
+  web.brwWeb->Navigate(from_utf8(address("/leihoa")));
+  ASSERT_TRUE(wait_for_page(web, "Leihoa"));
+  QWidget* surface = view(web).focusProxy();
+  ASSERT_NE(surface, nullptr);
+  QTest::mouseMove(surface, QPoint(100, 50));
+  ASSERT_TRUE(wait_until(
+      [&] { return to_utf8(web.stbEgoera->Panel(1).Text()) == address("/hiztegia"); }));
+  QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(100, 50));
+  ASSERT_TRUE(wait_for_page(web, "Hiztegia"));
+  EXPECT_TRUE(static_cast<WebEngineBrowser&>(web.brwWeb->engine()).own_windows().empty());
+  EXPECT_EQ(to_utf8(web.cmbHelbidea->Text()), address("/hiztegia"));
+}
+
+}  // namespace
+}  // namespace addin

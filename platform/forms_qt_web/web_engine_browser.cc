@@ -1,0 +1,277 @@
+// The browser engine on Qt WebEngine.
+#include "platform/forms_qt_web/web_engine_browser.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QUuid>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineView>
+
+#include "platform/forms/form_errors.h"
+
+namespace platform::forms_qt_web {
+namespace {
+
+constexpr int kPrintWaitMilliseconds = 30000;
+
+Text to_text(const QString& text) { return text.toStdU16String(); }
+Text to_text(const QUrl& url) { return to_text(QString::fromLatin1(url.toEncoded())); }
+
+// Frames report their completion through the console, marked by a word that pages cannot
+// know: the script runs in a world of its own, out of the pages' reach.
+const QString& frame_mark() {
+  static const QString mark = QStringLiteral("zz-frame-complete-") + QUuid::createUuid().toString(
+                                                                         QUuid::WithoutBraces);
+  return mark;
+}
+
+// The one profile of every engine: off the record, with the script that tells of frames.
+QWebEngineProfile& shared_profile() {
+  static QWebEngineProfile* profile = [] {
+    auto* made = new QWebEngineProfile(QCoreApplication::instance());
+    QWebEngineScript script;
+    script.setName(QStringLiteral("zz-frames"));
+    script.setInjectionPoint(QWebEngineScript::Deferred);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(QStringLiteral("if (window !== window.top) console.log('%1 ' + "
+                                        "location.href);")
+                             .arg(frame_mark()));
+    made->scripts()->insert(script);
+    return made;
+  }();
+  return *profile;
+}
+
+}  // namespace
+
+// The page: hands navigation requests, window requests and frame completions to its engine.
+class EnginePage : public QWebEnginePage {
+ public:
+  EnginePage(WebEngineBrowser& browser, QObject* parent)
+      : QWebEnginePage(&shared_profile(), parent), browser_(browser) {}
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool main_frame) override {
+    return browser_.navigation_requested(url, type, main_frame);
+  }
+
+  QWebEnginePage* createWindow(WebWindowType) override {
+    QWebEngineView* view = browser_.window_requested();
+    return view == nullptr ? nullptr : view->page();
+  }
+
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
+                                const QString&) override {
+    const QString& mark = frame_mark();
+    if (message.startsWith(mark + QLatin1Char(' '))) {
+      browser_.frame_completed(message.mid(mark.size() + 1));
+    }
+  }
+
+ private:
+  WebEngineBrowser& browser_;
+};
+
+WebEngineBrowser::WebEngineBrowser(forms::BrowserEvents& events,
+                                   std::shared_ptr<BrowserDialogs> dialogs)
+    : events_(events), dialogs_(std::move(dialogs)), view_(std::make_unique<QWebEngineView>()) {
+  page_ = new EnginePage(*this, view_.get());
+  view_->setPage(page_);
+
+  connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+    switch (info.status()) {
+      case QWebEngineLoadingInfo::LoadStartedStatus:
+        ++load_;
+        frames_reported_.clear();
+        busy_ = true;
+        events_.download_begin();
+        report_command_states();
+        return;
+      case QWebEngineLoadingInfo::LoadStoppedStatus:
+        load_ended();
+        return;
+      case QWebEngineLoadingInfo::LoadSucceededStatus:
+        if (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain ||
+            info.errorCode() < 400) {
+          page_loaded(info.url());
+          return;
+        }
+        break;
+      case QWebEngineLoadingInfo::LoadFailedStatus:
+        break;
+    }
+    load_ended();
+    events_.navigate_error(to_text(info.url()), info.errorCode());
+  });
+  connect(page_, &QWebEnginePage::loadProgress, this,
+          [this](int progress) { events_.progress_change(progress, 100); });
+  connect(page_, &QWebEnginePage::titleChanged, this,
+          [this](const QString& title) { events_.title_change(to_text(title)); });
+  connect(page_, &QWebEnginePage::linkHovered, this,
+          [this](const QString& address) { events_.status_text_change(to_text(address)); });
+  for (QWebEnginePage::WebAction action : {QWebEnginePage::Back, QWebEnginePage::Forward}) {
+    connect(page_->action(action), &QAction::changed, this, [this] { report_command_states(); });
+  }
+  connect(view_.get(), &QWebEngineView::printFinished, this, [this](bool) { printing_ = false; });
+}
+
+WebEngineBrowser::~WebEngineBrowser() {
+  // The printer must outlive a print under way, which the engine writes from a thread of its
+  // own; the wait is bounded.
+  if (printing_) {
+    QEventLoop loop;
+    connect(view_.get(), &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kPrintWaitMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  // The page must not report to a browser control that is going away.
+  disconnect(page_, nullptr, this, nullptr);
+  disconnect(view_.get(), nullptr, this, nullptr);
+  for (QWebEnginePage::WebAction action : {QWebEnginePage::Back, QWebEnginePage::Forward}) {
+    disconnect(page_->action(action), nullptr, this, nullptr);
+  }
+  own_windows_.clear();
+  view_.reset();
+}
+
+void WebEngineBrowser::navigate(const Text& address) {
+  const QUrl url = QUrl::fromUserInput(QString::fromStdU16String(address));
+  if (!url.isValid()) return;
+  if (events_.before_navigate(to_text(url))) return;
+  navigate_reported_ = true;
+  page_->load(url);
+}
+
+void WebEngineBrowser::go_back() { page_->triggerAction(QWebEnginePage::Back); }
+void WebEngineBrowser::go_forward() { page_->triggerAction(QWebEnginePage::Forward); }
+void WebEngineBrowser::stop() { page_->triggerAction(QWebEnginePage::Stop); }
+void WebEngineBrowser::refresh() { page_->triggerAction(QWebEnginePage::Reload); }
+
+void WebEngineBrowser::exec(int32_t command, int32_t option) {
+  switch (command) {
+    case forms::kCommandSaveAs: {
+      const QString name = page_->title().isEmpty() ? page_->url().fileName() : page_->title();
+      if (const auto file = dialogs_->save_file(view_.get(), name + QStringLiteral(".html"))) {
+        page_->save(*file, QWebEngineDownloadRequest::SingleHtmlSaveFormat);
+      }
+      return;
+    }
+    case forms::kCommandPageSetup:
+      dialogs_->page_setup(view_.get(), printer_);
+      return;
+    case forms::kCommandPrint:
+      // One print at a time: the printer is busy until the engine has printed.
+      if (printing_) return;
+      if (option == forms::kExecPromptUser && !dialogs_->print(view_.get(), printer_)) return;
+      printing_ = true;
+      view_->print(&printer_);
+      return;
+    case forms::kCommandProperties:
+      dialogs_->properties(view_.get(), page_->title(), page_->url());
+      return;
+    case forms::kCommandCut:
+      page_->triggerAction(QWebEnginePage::Cut);
+      return;
+    case forms::kCommandCopy:
+      page_->triggerAction(QWebEnginePage::Copy);
+      return;
+    case forms::kCommandPaste:
+      page_->triggerAction(QWebEnginePage::Paste);
+      return;
+    case forms::kCommandSelectAll:
+      page_->triggerAction(QWebEnginePage::SelectAll);
+      return;
+    default:
+      forms::raise_form_error(forms::kInvalidProcedureCall);
+  }
+}
+
+Text WebEngineBrowser::location() const {
+  return page_->url().isEmpty() ? Text() : to_text(page_->url());
+}
+
+// The typed navigation was told at Navigate; a reload is no new navigation.
+bool WebEngineBrowser::navigation_requested(const QUrl& url, int type, bool main_frame) {
+  if (type == QWebEnginePage::NavigationTypeTyped && main_frame && navigate_reported_) {
+    navigate_reported_ = false;
+    return true;
+  }
+  if (type == QWebEnginePage::NavigationTypeReload) return true;
+  return !events_.before_navigate(to_text(url));
+}
+
+QWebEngineView* WebEngineBrowser::window_requested() {
+  if (events_.new_window()) return nullptr;
+  auto view = std::make_unique<QWebEngineView>();
+  view->setPage(new QWebEnginePage(&shared_profile(), view.get()));
+  view->resize(800, 600);
+  view->show();
+  own_windows_.push_back(std::move(view));
+  return own_windows_.back().get();
+}
+
+// A frame that completes after its page is a frame's own navigation, which this browser
+// does not report.
+void WebEngineBrowser::frame_completed(const QString& address) {
+  if (!busy_ || !frames_reported_.insert(address).second) return;
+  events_.document_complete(to_text(QUrl(address)));
+}
+
+// The page has loaded, its frames with it; a frame whose report is still on its way is told
+// from the page's own list of frames first, so that every frame comes before its page.
+void WebEngineBrowser::page_loaded(const QUrl& url) {
+  static const QString kFrames = QStringLiteral(
+      "Array.from(window.frames, f => { try { return f.location.href; } catch (e) { return ''; "
+      "} })");
+  page_->runJavaScript(
+      kFrames, QWebEngineScript::ApplicationWorld, [this, url, load = load_](const QVariant& result) {
+        if (load != load_) return;  // a newer load has begun
+        for (const QVariant& frame : result.toList()) {
+          if (!frame.toString().isEmpty()) frame_completed(frame.toString());
+        }
+        report_command_states();
+        busy_ = false;
+        events_.progress_change(-1, 100);
+        events_.document_complete(to_text(url));
+        events_.download_complete();
+      });
+}
+
+void WebEngineBrowser::load_ended() {
+  report_command_states();
+  busy_ = false;
+  events_.progress_change(-1, 100);
+  events_.download_complete();
+}
+
+// Tells the states of back and forward that changed since last told; the first time, both.
+void WebEngineBrowser::report_command_states() {
+  const struct {
+    int32_t command;
+    QWebEnginePage::WebAction action;
+    int& last;
+  } commands[] = {{forms::kCommandStateBack, QWebEnginePage::Back, back_state_},
+                  {forms::kCommandStateForward, QWebEnginePage::Forward, forward_state_}};
+  for (const auto& c : commands) {
+    const bool enabled = page_->action(c.action)->isEnabled();
+    if (c.last == static_cast<int>(enabled)) continue;
+    c.last = enabled;
+    events_.command_state_change(c.command, enabled);
+  }
+}
+
+forms::BrowserEngineFactory web_engine_factory(std::shared_ptr<BrowserDialogs> dialogs) {
+  return [dialogs = std::move(dialogs)](forms::BrowserEvents& events) {
+    return std::make_unique<WebEngineBrowser>(events, dialogs);
+  };
+}
+
+}  // namespace platform::forms_qt_web
