@@ -40,6 +40,8 @@ constexpr char kUsage[] =
     "  --cursor N          put the cursor before character N\n"
     "  --select START:END  select the characters [START, END)\n"
     "  --popup WHICH       the popups to refresh and print: bar, menu or both (default)\n"
+    "  --gui               after the steps, show the windows they opened and let a person use\n"
+    "                      them until the last is closed (needs a window system)\n"
     "  --help              print this help and exit\n"
     "\n"
     "Steps of a script:\n";
@@ -90,6 +92,7 @@ struct Options {
   std::string popup = "both";
   bool document_options = false;  // one of --language, --span, --cursor, --select, --popup
   bool help = false;
+  bool gui = false;
 };
 
 Options parse_options(int argc, char** argv) {
@@ -107,6 +110,10 @@ Options parse_options(int argc, char** argv) {
     }
     if (option == "--help") {
       options.help = true;
+      continue;
+    }
+    if (option == "--gui") {
+      options.gui = true;
       continue;
     }
     std::optional<std::string> inline_value;
@@ -174,6 +181,7 @@ std::vector<host::ScriptStep> steps_of(const Options& options) {
     for (host::ScriptStep& step : host::parse_script(host::read_input_file(*options.script_file))) {
       steps.push_back(std::move(step));
     }
+    if (options.gui) steps.push_back({{"interact"}});
     return steps;
   }
   std::vector<std::string> open = options.document;
@@ -183,6 +191,7 @@ std::vector<host::ScriptStep> steps_of(const Options& options) {
   if (!options.placement.empty()) steps.push_back({options.placement});
   if (options.popup != "menu") steps.push_back({{"refresh", "bar"}});
   if (options.popup != "bar") steps.push_back({{"refresh", "menu"}});
+  if (options.gui) steps.push_back({{"interact"}});
   return steps;
 }
 

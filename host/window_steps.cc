@@ -11,6 +11,8 @@
 #include "platform/forms/form_dump.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/user_actions.h"
+#include "platform/forms_qt/interactive.h"
+#include "platform/forms_qt/screenshot.h"
 #include "platform/text/text.h"
 
 namespace host {
@@ -144,6 +146,21 @@ void windows(Session& session, const StepArgs&) {
   }
 }
 
+void screenshot(Session& session, const StepArgs& args) {
+  std::string problem;
+  if (!platform::forms_qt::write_form_screenshot(session.desktop(), platform::from_utf8(args.text(0)),
+                                                 args.text(1), &problem)) {
+    std::printf("no screenshot: %s\n", problem.c_str());
+  }
+}
+
+void interact(Session& session, const StepArgs&) {
+  std::string problem;
+  if (!platform::forms_qt::use_windows_until_closed(session.desktop(), &problem)) {
+    throw HostError(problem, kUsageStatus);
+  }
+}
+
 void clock(Session& session, const StepArgs& args) {
   if (args.number(0) < 0) throw ScriptError("clock: the time goes forward only");
   session.desktop().advance_clock(args.number(0));
@@ -176,6 +193,9 @@ std::vector<StepSpec> window_steps() {
       {"restore", {kForm}, restore, "restore WINDOW from minimized"},
       {"close-window", {kForm}, close_window, "close WINDOW with its close box"},
       {"clock", {{"MS", ArgKind::kNumber}}, clock, "let MS milliseconds pass for the timers"},
+      {"screenshot", {kForm, {"PATH"}}, screenshot, "write WINDOW as a PNG picture to PATH"},
+      {"interact", {}, interact,
+       "show the windows to a person until the last is closed (word_host --gui)"},
   };
 }
 
