@@ -27,8 +27,10 @@ struct WalkScenario {
 
 // The document of most cases: two sentences, a comma and a double space.
 constexpr char kTwoSentences[] = "open \"Lan  gora, ordua. Argia etxea da.\"\n";
-constexpr char kFirstSentence[] = "      rich rtxtHitzaEtaIngurunea text=\"Lan  gora, ordua. \" sel=0+0 ";
-constexpr char kSecondSentence[] = "      rich rtxtHitzaEtaIngurunea text=\"Argia etxea da.\\r\" sel=0+0 ";
+constexpr char kFirstSentence[] =
+    "      rich rtxtHitzaEtaIngurunea text=\"Lan  gora, ordua. \" sel=0+0 ";
+constexpr char kSecondSentence[] =
+    "      rich rtxtHitzaEtaIngurunea text=\"Argia etxea da.\\r\" sel=0+0 ";
 constexpr char kDump[] = "> dump frmInformazioGehiago";
 
 // The lines of the sentence box highlighting `runs` of the first or the second sentence.
@@ -89,7 +91,8 @@ const WalkScenario kScenarios[] = {
       // its last word "da" has no entry; a next word there stays on it
       "> click frmInformazioGehiago cmdHurrengoHitzera", kDump, second("runs=[12+2 #FF0000 bold]"),
       "  list lsbOrdainak items=[\"Ez du itzulpena aurkitu\"] disabled",
-      "> click frmInformazioGehiago cmdHurrengoHitzera", kDump, second("runs=[12+2 #FF0000 bold]")}},
+      "> click frmInformazioGehiago cmdHurrengoHitzera", kDump,
+      second("runs=[12+2 #FF0000 bold]")}},
     {"DoubleClickChoosesAWordWithItsSpacesAndLeavesTheSelection",
      std::string("start\n") + kTwoSentences +
          "find gora\n"
@@ -121,7 +124,8 @@ const WalkScenario kScenarios[] = {
       "  combo cmbKategoria text=\"izond.\" items=[\"izond.\"*] tooltip=\"izenondoa\"",
       "  list lsbOrdainak items=[\"alto\"]", "> choose frmInformazioGehiago cmbKategoria 1",
       kDump, "  combo cmbLema text=\"argi\" items=[\"argi\"*]",
-      "  combo cmbKategoria text=\"izond.\" items=[\"iz.\",\"izond.\"*] focus tooltip=\"izenondoa\"",
+      "  combo cmbKategoria text=\"izond.\" items=[\"iz.\",\"izond.\"*] focus "
+      "tooltip=\"izenondoa\"",
       "  list lsbOrdainak items=[\"claro\"]"}},
     {"PutIntoTextOverAWordWithTwoSpaces",
      std::string("start\n") + kTwoSentences +
@@ -156,7 +160,9 @@ const WalkScenario kScenarios[] = {
      "document\n"
      "dump frmInformazioGehiago\n"
      "quit\n",
-     {kDump, "      rich rtxtHitzaEtaIngurunea text=\"Trabajo, casas.\\r\" sel=0+0 runs=[0+7 #FF0000 bold]",
+     {kDump,
+      "      rich rtxtHitzaEtaIngurunea text=\"Trabajo, casas.\\r\" sel=0+0 "
+      "runs=[0+7 #FF0000 bold]",
       "  list lsbOrdainak items=[\"lan\"]", "> double-click frmInformazioGehiago lsbOrdainak 0",
       "> document", "[1069]\"lan\" [3082]\", casas.\\r\"", kDump,
       "      rich rtxtHitzaEtaIngurunea text=\"lan, casas.\\r\" sel=0+0 runs=[0+3 #FF0000 bold]",
