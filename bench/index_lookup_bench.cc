@@ -1,7 +1,8 @@
 // Lookups through itzdic03's exports on a generated dictionary of 20,731 records per direction
 // (highest record number 20730): hits, misses, and the first headword. Each benchmark also
-// reports how many index records a lookup reads, counted by running the same words once
-// through a dictionary whose index file is a counting stream.
+// reports how many index records a lookup reads from the index file, counted by running the
+// same words once through a dictionary whose index file is a counting stream. BM_Open times
+// hasieratu on the same files, which reads both index files into memory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -110,10 +111,25 @@ void run_lookups(benchmark::State& state, const std::vector<std::string>& words,
   state.counters["index_records/lookup"] = records_per_lookup(words);
 }
 
+void BM_Open(benchmark::State& state) {
+  const auto& files = generated().files;
+  for (auto _ : state) {
+    if (hasieratu(files.data.c_str(), files.index.c_str(), kHighestRecord, files.data.c_str(),
+                  files.index.c_str(), kHighestRecord) != 1) {
+      state.SkipWithError("hasieratu failed");
+      break;
+    }
+    state.PauseTiming();
+    berreskuratu();
+    state.ResumeTiming();
+  }
+}
+
 void BM_LookupHit(benchmark::State& state) { run_lookups(state, hit_words(), 1); }
 void BM_LookupMiss(benchmark::State& state) { run_lookups(state, miss_words(), 0); }
 void BM_LookupFirstHeadword(benchmark::State& state) { run_lookups(state, first_words(), 1); }
 
+BENCHMARK(BM_Open)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LookupHit);
 BENCHMARK(BM_LookupMiss);
 BENCHMARK(BM_LookupFirstHeadword);

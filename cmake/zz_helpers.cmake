@@ -26,6 +26,20 @@ function(zz_add_test name)
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
+# zz_add_qt_test(name SOURCES a.cc LIBS lib1): a GoogleTest program of the Qt windows, whose main
+# makes the QApplication; its tests run on Qt's offscreen platform, with no display server.
+function(zz_add_qt_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(ZZ_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} zz_qt_test_main GTest::gtest GTest::gmock)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()
+
 # zz_add_benchmark(name SOURCES ... LIBS ...): a Google Benchmark program (not a test).
 function(zz_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

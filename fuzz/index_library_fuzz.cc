@@ -1,11 +1,15 @@
 // Fuzz target of the index library: arbitrary bytes as an index file and a data file, opened
-// as both directions through memory-backed streams (the same reading code as for files),
-// then lookups of every headword the index holds and of near misses, then the release.
+// as both directions through streams over memory-backed files (the same reading code as for
+// files on disk), then lookups of every headword the index holds and of near misses, then the
+// release.
 //
 // Input layout:
 //   bytes 0-1  length L of the index file, little-endian (cut to what follows)
 //   byte  2    highest record number, a signed byte (past the end and negative included)
 //   then       L bytes of index file, and the rest is the data file
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,9 +21,18 @@
 
 namespace {
 
+// Returns a stream over a file in memory that holds `bytes`, or null. The data file is read by
+// positioned reads of its descriptor, so a stream without one (fmemopen) would not do.
 std::FILE* open_memory(const uint8_t* bytes, std::size_t size) {
-  // fmemopen reads from the buffer it is given; it is not written through a read-only stream.
-  return fmemopen(const_cast<uint8_t*>(bytes), size, "rb");
+  const int file = memfd_create("itzdic03_fuzz", 0);
+  if (file < 0) return nullptr;
+  if (write(file, bytes, size) != static_cast<ssize_t>(size)) {
+    close(file);
+    return nullptr;
+  }
+  std::FILE* stream = fdopen(file, "rb");
+  if (stream == nullptr) close(file);
+  return stream;
 }
 
 // The headwords of the index's whole records, as C texts, and words next to them.

@@ -31,6 +31,14 @@ std::string describe_error(int32_t number, const Text& source, const Text& descr
   return "error " + text + " (" + platform::to_utf8(source) + "): " + platform::to_utf8(description);
 }
 
+void report_error(std::FILE* report, const std::string& prefix, const platform::RuntimeError& error) {
+  std::fprintf(report, "%s%s\n", prefix.c_str(),
+               describe_error(error.number(), error.source(), error.description()).c_str());
+  if (error.cause().empty()) return;
+  std::fflush(report);
+  std::fprintf(stderr, "word_host: %s\n", platform::to_utf8(error.cause()).c_str());
+}
+
 AddinHost::AddinHost(std::shared_ptr<platform::word::Application> application,
                      platform::registry::RegistryStore store, std::FILE* report)
     : application_(std::move(application)),
@@ -43,18 +51,21 @@ void AddinHost::notify(const Connected& addin, const char* what, Step&& step) {
   try {
     step();
   } catch (const platform::RuntimeError& error) {
-    std::fprintf(report_, "%s of %s failed: %s\n", what, platform::to_utf8(addin.prog_id).c_str(),
-                 describe_error(error.number(), error.source(), error.description()).c_str());
+    report_error(report_, std::string(what) + " of " + platform::to_utf8(addin.prog_id) + " failed: ",
+                 error);
   }
 }
 
 bool AddinHost::Connect(const Text& prog_id, platform::com::ConnectMode mode) {
+  if (find(prog_id) != connected_.end()) {
+    std::fprintf(report_, "%s is connected already\n", platform::to_utf8(prog_id).c_str());
+    return false;
+  }
   Connected addin{prog_id, nullptr};
   try {
     addin.connection = platform::com::query<platform::com::AddinConnection>(platform::com::create_object(prog_id, store_));
   } catch (const platform::RuntimeError& error) {
-    std::fprintf(report_, "cannot create %s: %s\n", platform::to_utf8(prog_id).c_str(),
-                 describe_error(error.number(), error.source(), error.description()).c_str());
+    report_error(report_, "cannot create " + platform::to_utf8(prog_id) + ": ", error);
     return false;
   }
   if (!addin.connection) {
@@ -88,19 +99,27 @@ void AddinHost::Shutdown() {
   }
 }
 
-void AddinHost::Remove(const Text& prog_id) {
+std::vector<AddinHost::Connected>::iterator AddinHost::find(const Text& prog_id) {
   for (auto it = connected_.begin(); it != connected_.end(); ++it) {
     if (!platform::registry::CaselessLess()(it->prog_id, prog_id) &&
         !platform::registry::CaselessLess()(prog_id, it->prog_id)) {
-      const Connected addin = *it;
-      connected_.erase(it);
-      notify(addin, "disconnection", [&] {
-        addin.connection->OnDisconnection(platform::com::DisconnectMode::kUserClosed, platform::com::Variant());
-      });
-      return;
+      return it;
     }
   }
-  std::fprintf(report_, "%s is not connected\n", platform::to_utf8(prog_id).c_str());
+  return connected_.end();
+}
+
+void AddinHost::Remove(const Text& prog_id) {
+  auto it = find(prog_id);
+  if (it == connected_.end()) {
+    std::fprintf(report_, "%s is not connected\n", platform::to_utf8(prog_id).c_str());
+    return;
+  }
+  const Connected addin = *it;
+  connected_.erase(it);
+  notify(addin, "disconnection", [&] {
+    addin.connection->OnDisconnection(platform::com::DisconnectMode::kUserClosed, platform::com::Variant());
+  });
 }
 
 Text AddinHost::global_prog_id() const {

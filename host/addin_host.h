@@ -13,6 +13,7 @@
 #include "platform/word/application.h"
 #include "platform/template/macro_target.h"
 #include "platform/com/ptr.h"
+#include "platform/errors/runtime_error.h"
 #include "platform/registry/registry_store.h"
 #include "platform/text/text.h"
 
@@ -35,7 +36,8 @@ class AddinHost : public platform::templates::MacroTarget {
   void SetStore(platform::registry::RegistryStore store) { store_ = std::move(store); }
 
   // Creates the add-in `prog_id` and connects it in `mode`; when connected after start-up its
-  // start-up runs inside the connection. Returns whether it was created.
+  // start-up runs inside the connection. Returns whether it was created; an add-in that is
+  // connected already is reported and not connected again.
   bool Connect(const platform::Text& prog_id, platform::com::ConnectMode mode);
   // Tells every connected add-in that start-up is complete.
   void StartupComplete();
@@ -58,6 +60,8 @@ class AddinHost : public platform::templates::MacroTarget {
   };
   template <class Step>
   void notify(const Connected& addin, const char* what, Step&& step);
+  // The connected add-in `prog_id` (letter case aside), or the end of connected_.
+  std::vector<Connected>::iterator find(const platform::Text& prog_id);
   platform::Text global_prog_id() const;
 
   std::shared_ptr<platform::word::Application> application_;
@@ -71,6 +75,10 @@ class AddinHost : public platform::templates::MacroTarget {
 // Returns `error` as the host reports it: "error 0x80041002 (Global.AddIn): Add-In has terminated".
 std::string describe_error(int32_t number, const platform::Text& source,
                            const platform::Text& description);
+
+// Prints `prefix` and `error` as describe_error gives it on `report`, and the error's cause
+// (the file and the system's reason), when it has one, on standard error.
+void report_error(std::FILE* report, const std::string& prefix, const platform::RuntimeError& error);
 
 }  // namespace host
 

@@ -2,9 +2,15 @@
 #include "host/document_file.h"
 
 #include <charconv>
+#include <string>
+
+#include "host/console_text.h"
+#include "host/host_error.h"
 
 namespace host {
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Returns whether `line` is "lang ID", storing the id.
 bool language_line(std::string_view line, int32_t& language) {
@@ -15,18 +21,43 @@ bool language_line(std::string_view line, int32_t& language) {
   return error == std::errc() && end == id.data() + id.size();
 }
 
+bool same_letters(std::string_view name, std::string_view lower) {
+  if (name.size() != lower.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    char c = name[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-DocumentText parse_document(std::string_view bytes) {
+std::optional<Encoding> encoding_named(std::string_view name) {
+  for (std::string_view known : {"windows-1252", "cp1252"}) {
+    if (same_letters(name, known)) return Encoding::kWindows1252;
+  }
+  for (std::string_view known : {"utf-8", "utf8"}) {
+    if (same_letters(name, known)) return Encoding::kUtf8;
+  }
+  return std::nullopt;
+}
+
+DocumentText parse_document(std::string_view bytes, Encoding encoding) {
   DocumentText document;
+  if (encoding == Encoding::kUtf8 && bytes.starts_with(kByteOrderMark)) {
+    bytes.remove_prefix(kByteOrderMark.size());
+  }
   int32_t language = 0;
   bool has_language = false;
   size_t start = 0;
+  size_t line_number = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);
     if (end == std::string_view::npos) end = bytes.size();
     std::string_view line = bytes.substr(start, end - start);
     start = end + 1;
+    ++line_number;
     if (line.ends_with('\r')) line.remove_suffix(1);
     int32_t id = 0;
     if (language_line(line, id)) {
@@ -35,7 +66,16 @@ DocumentText parse_document(std::string_view bytes) {
       continue;
     }
     const int32_t from = static_cast<int32_t>(document.text.size());
-    document.text += platform::from_ansi(line) + u"\r";
+    if (encoding == Encoding::kUtf8) {
+      if (!is_utf8(line)) {
+        throw HostError("line " + std::to_string(line_number) + " is not UTF-8: " + printable(line),
+                        kDataStatus);
+      }
+      document.text += platform::from_utf8(line) + u"\r";
+    } else {
+      if (has_non_ascii(line) && is_utf8(line)) document.utf8_lines.push_back(line_number);
+      document.text += platform::from_ansi(line) + u"\r";
+    }
     if (has_language) {
       document.spans.push_back({from, static_cast<int32_t>(document.text.size()), language});
     }

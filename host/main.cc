@@ -1,112 +1,226 @@
 // The word processor's command line: starts the in-memory word processor with the add-ins of
 // the registry file, opens a document, places the cursor, runs the template's macros of the
-// lookup popups, prints the popups, the message boxes and the status-bar texts, and shuts down.
-//
-//   word_host [--registry FILE] [--register LIBRARY]... --script FILE
-//   word_host [--registry FILE] [--register LIBRARY]... (--text TEXT | --file PATH)
-//             [--language ID] [--span START:END:ID]... [--cursor N | --select START:END]
-//             [--popup bar|menu|both]
-//
-// Without --registry, the registry file is named by ZZ_REGISTRY_FILE.
+// lookup popups, prints the popups, the message boxes and the status-bar texts, and shuts down;
+// or runs a script of such steps (script.h, steps.h).
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "host/script.h"
+#include "host/console_text.h"
+#include "host/document_file.h"
+#include "host/input_file.h"
+#include "host/session.h"
+#include "host/steps.h"
 
 namespace {
 
-constexpr char kUsage[] =
-    "usage: word_host [--registry FILE] [--register LIBRARY]... --script FILE\n"
-    "       word_host [--registry FILE] [--register LIBRARY]... (--text TEXT | --file PATH)\n"
-    "                 [--language ID] [--span START:END:ID]... [--cursor N | --select START:END]\n"
-    "                 [--popup bar|menu|both]\n";
+using host::HostError;
+using host::kUsageStatus;
 
-// Returns `text` as a quoted word of the script.
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (c == '\n') {
-      out += "\\n";
-      continue;
-    }
-    if (c == '\r') {
-      out += "\\r";
-      continue;
-    }
-    out += c;
-  }
-  return out + "\"";
+constexpr char kUsage[] =
+    "usage: word_host [OPTION]... --script FILE\n"
+    "       word_host [OPTION]... (--text TEXT | --file PATH) [--language ID]\n"
+    "                 [--span START:END:ID]... [--cursor N | --select START:END]\n"
+    "                 [--popup bar|menu|both]\n"
+    "\n"
+    "Runs the word processor with the add-ins registered in the registry file, on a script of\n"
+    "steps or on one document, and prints what it shows: popups, message boxes, status texts.\n"
+    "\n"
+    "  --registry FILE     the registry file (default: $ZZ_REGISTRY_FILE)\n"
+    "  --register LIBRARY  register the add-in library LIBRARY first (may be repeated)\n"
+    "  --script FILE       run the steps of FILE (UTF-8)\n"
+    "  --text TEXT         open a document holding TEXT\n"
+    "  --file PATH         open the document file PATH\n"
+    "  --encoding NAME     the documents' encoding: windows-1252 (default) or utf-8\n"
+    "  --language ID       the document's Word language id (default 1069, Basque)\n"
+    "  --span START:END:ID the language of the characters [START, END)\n"
+    "  --cursor N          put the cursor before character N\n"
+    "  --select START:END  select the characters [START, END)\n"
+    "  --popup WHICH       the popups to refresh and print: bar, menu or both (default)\n"
+    "  --gui               after the steps, show the windows they opened and let a person use\n"
+    "                      them until the last is closed (needs a window system)\n"
+    "  --help              print this help and exit\n"
+    "\n"
+    "Steps of a script:\n";
+
+// The first lines of the usage: the forms of the command.
+std::string usage_forms() {
+  const std::string usage = kUsage;
+  return usage.substr(0, usage.find("\n\n") + 1);
 }
 
-std::string colons_to_spaces(std::string text) {
-  for (char& c : text) {
-    if (c == ':') c = ' ';
+[[noreturn]] void usage_error(const std::string& message) {
+  throw HostError(message + "\n" + usage_forms() + "word_host --help tells more", kUsageStatus);
+}
+
+// Returns the whole numbers of `value` separated by ":", exactly `count` of them, none negative.
+std::vector<std::string> numbers_of(const std::string& option, const std::string& value,
+                                    size_t count) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t colon = value.find(':', start);
+    parts.push_back(value.substr(start, colon - start));
+    if (colon == std::string::npos) break;
+    start = colon + 1;
   }
-  return text;
+  bool good = parts.size() == count;
+  for (const std::string& part : parts) {
+    good = good && !part.empty() && part.size() <= 9 &&
+           part.find_first_not_of("0123456789") == std::string::npos;
+  }
+  if (!good) {
+    const char* form = count == 1 ? "N" : count == 2 ? "START:END" : "START:END:ID";
+    usage_error(option + ": bad value '" + host::printable(value) + "' (" + form +
+                ", whole numbers from 0)");
+  }
+  return parts;
+}
+
+struct Options {
+  std::string registry_file;
+  std::vector<std::string> registrations;
+  std::optional<std::string> script_file;
+  std::vector<std::string> document;  // the open step
+  std::string language = "1069";
+  host::Encoding encoding = host::Encoding::kWindows1252;
+  std::vector<std::vector<std::string>> spans;
+  std::vector<std::string> placement;
+  std::string popup = "both";
+  bool document_options = false;  // one of --language, --span, --cursor, --select, --popup
+  bool help = false;
+  bool gui = false;
+};
+
+Options parse_options(int argc, char** argv) {
+  Options options;
+  bool options_ended = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string option = argv[i];
+    // The command takes no operands: after "--" every word is one too many.
+    if (options_ended || !option.starts_with("--")) {
+      usage_error("unexpected argument '" + host::printable(option) + "'");
+    }
+    if (option == "--") {
+      options_ended = true;
+      continue;
+    }
+    if (option == "--help") {
+      options.help = true;
+      continue;
+    }
+    if (option == "--gui") {
+      options.gui = true;
+      continue;
+    }
+    std::optional<std::string> inline_value;
+    if (const size_t equals = option.find('='); equals != std::string::npos) {
+      inline_value = option.substr(equals + 1);
+      option.resize(equals);
+    }
+    static const std::vector<std::string> kKnown = {
+        "--registry", "--register", "--script", "--text", "--file", "--encoding",
+        "--language", "--span", "--cursor", "--select", "--popup"};
+    if (std::find(kKnown.begin(), kKnown.end(), option) == kKnown.end()) {
+      usage_error("unknown option " + host::printable(option));
+    }
+    if (!inline_value && i + 1 >= argc) usage_error(option + " needs a value");
+    const std::string value = inline_value ? *inline_value : argv[++i];
+    if (!host::is_utf8(value)) usage_error(option + ": the value is not UTF-8: " + host::printable(value));
+    if (option == "--registry") {
+      options.registry_file = value;
+    } else if (option == "--register") {
+      options.registrations.push_back(value);
+    } else if (option == "--script" || option == "--text" || option == "--file") {
+      if (options.script_file || !options.document.empty()) {
+        usage_error("give one of --script, --text and --file, once");
+      }
+      if (option == "--script") {
+        options.script_file = value;
+      } else {
+        options.document = {option == "--text" ? "open" : "open-file", value};
+      }
+    } else if (option == "--encoding") {
+      std::optional<host::Encoding> encoding = host::encoding_named(value);
+      if (!encoding) usage_error("--encoding: unknown encoding '" + value + "' (windows-1252 or utf-8)");
+      options.encoding = *encoding;
+    } else if (option == "--popup") {
+      if (value != "bar" && value != "menu" && value != "both") {
+        usage_error("--popup: bad value '" + value + "' (bar, menu or both)");
+      }
+      options.popup = value;
+      options.document_options = true;
+    } else {
+      options.document_options = true;
+      if (option == "--language") {
+        options.language = numbers_of(option, value, 1)[0];
+      } else if (option == "--span") {
+        std::vector<std::string> span = numbers_of(option, value, 3);
+        span.insert(span.begin(), "language");
+        options.spans.push_back(span);
+      } else {
+        if (!options.placement.empty()) usage_error("give one of --cursor and --select, once");
+        std::vector<std::string> place = numbers_of(option, value, option == "--cursor" ? 1 : 2);
+        place.insert(place.begin(), option == "--cursor" ? "cursor" : "select");
+        options.placement = place;
+      }
+    }
+  }
+  return options;
+}
+
+// Returns the steps that the options ask for, built word by word, so that no value can
+// become a step of its own.
+std::vector<host::ScriptStep> steps_of(const Options& options) {
+  std::vector<host::ScriptStep> steps;
+  for (const std::string& library : options.registrations) steps.push_back({{"register", library}});
+  if (options.script_file) {
+    for (host::ScriptStep& step : host::parse_script(host::read_input_file(*options.script_file))) {
+      steps.push_back(std::move(step));
+    }
+    if (options.gui) steps.push_back({{"interact"}});
+    return steps;
+  }
+  std::vector<std::string> open = options.document;
+  open.push_back(options.language);
+  steps.push_back({open});
+  for (const auto& span : options.spans) steps.push_back({span});
+  if (!options.placement.empty()) steps.push_back({options.placement});
+  if (options.popup != "menu") steps.push_back({{"refresh", "bar"}});
+  if (options.popup != "bar") steps.push_back({{"refresh", "menu"}});
+  if (options.gui) steps.push_back({{"interact"}});
+  return steps;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string registry_file, script_file, registrations, document, placement, popup = "both";
-  std::string language = "1069";
-  std::vector<std::string> spans;
-  for (int i = 1; i < argc; ++i) {
-    const std::string option = argv[i];
-    if (i + 1 >= argc) {
-      std::fputs(kUsage, stderr);
-      return 2;
+  try {
+    const Options options = parse_options(argc, argv);
+    if (options.help) {
+      std::printf("%s%s", kUsage, host::steps_help().c_str());
+      return 0;
     }
-    const std::string value = argv[++i];
-    if (option == "--registry") {
-      registry_file = value;
-    } else if (option == "--register") {
-      registrations += "register " + quoted(value) + "\n";
-    } else if (option == "--script") {
-      script_file = value;
-    } else if (option == "--text") {
-      document = "open " + quoted(value);
-    } else if (option == "--file") {
-      document = "open-file " + quoted(value);
-    } else if (option == "--language") {
-      language = value;
-    } else if (option == "--span") {
-      spans.push_back("language " + colons_to_spaces(value) + "\n");
-    } else if (option == "--cursor") {
-      placement = "cursor " + value + "\n";
-    } else if (option == "--select") {
-      placement = "select " + colons_to_spaces(value) + "\n";
-    } else if (option == "--popup") {
-      popup = value;
-    } else {
-      std::fputs(kUsage, stderr);
-      return 2;
+    if (!options.script_file && options.document.empty()) {
+      usage_error("give --script, --text or --file");
     }
+    if (options.script_file && options.document_options) {
+      usage_error("--language, --span, --cursor, --select and --popup go with --text or --file");
+    }
+    host::RunSettings settings{options.registry_file, options.encoding,
+                               options.script_file.value_or("")};
+    std::vector<host::ScriptStep> steps;
+    try {
+      steps = steps_of(options);
+    } catch (const host::ScriptError& error) {
+      throw HostError(host::printable(*options.script_file) + " " + error.what(), error.status());
+    }
+    return host::run_script(steps, settings);
+  } catch (const HostError& error) {
+    std::fprintf(stderr, "word_host: %s\n", error.what());
+    return error.status();
   }
-  std::string script = registrations;
-  if (!script_file.empty()) {
-    std::ifstream file(script_file, std::ios::binary);
-    if (!file) {
-      std::fprintf(stderr, "word_host: cannot read %s\n", script_file.c_str());
-      return 2;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    script += text.str();
-  } else if (!document.empty()) {
-    script += document + " " + language + "\n";
-    for (const std::string& span : spans) script += span;
-    script += placement;
-    if (popup == "bar" || popup == "both") script += "refresh bar\n";
-    if (popup == "menu" || popup == "both") script += "refresh menu\n";
-  } else {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
-  return host::run_script(script, registry_file);
 }

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sys/wait.h>
+
 #include <fstream>
+#include <iterator>
 
 namespace host {
 
@@ -35,6 +38,30 @@ std::string run_word_host(const std::string& word_host, const HostRun& run) {
   return output;
 }
 
+CommandRun run_command(const std::vector<std::string>& argv, const std::filesystem::path& scratch) {
+  CommandRun run;
+  const std::filesystem::path err_file = scratch / "stderr.txt";
+  std::string command;
+  for (const std::string& word : argv) {
+    command += " '";
+    for (char c : word) command += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    command += "'";
+  }
+  command += " 2>'" + err_file.string() + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    ADD_FAILURE() << "cannot run " << command;
+    return run;
+  }
+  char buffer[4096];
+  while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, read);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(err_file, std::ios::binary);
+  run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+  return run;
+}
+
 std::vector<std::string> lines_of(const std::string& output) {
   std::vector<std::string> lines;
   size_t start = 0;
@@ -50,6 +77,18 @@ size_t count_of(const std::string& output, const std::string& text) {
     ++count;
   }
   return count;
+}
+
+std::optional<std::string> missing_in_order(const std::string& output,
+                                            const std::vector<std::string>& in_order) {
+  const std::vector<std::string> lines = lines_of(output);
+  size_t next = 0;
+  for (const std::string& expected : in_order) {
+    while (next < lines.size() && lines[next].find(expected) != 0) ++next;
+    if (next == lines.size()) return expected;
+    ++next;
+  }
+  return std::nullopt;
 }
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #define ZZ_HOST_SCENARIO_HOST_H_
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,27 @@ std::filesystem::path run_folder(const std::string& name);
 // included. A run that does not end with status 0 is a test failure.
 std::string run_word_host(const std::string& word_host, const HostRun& run);
 
+// What one run of a program printed, and its exit status.
+struct CommandRun {
+  int status = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs the program `argv[0]` with the arguments `argv[1...]` (any bytes) and returns what it
+// printed; `scratch` is a folder for the error stream's copy.
+CommandRun run_command(const std::vector<std::string>& argv, const std::filesystem::path& scratch);
+
 // Returns the lines of `output`.
 std::vector<std::string> lines_of(const std::string& output);
 
 // Returns how often `text` occurs in `output`.
 size_t count_of(const std::string& output, const std::string& text);
+
+// Returns the first of `in_order` that no line of `output` begins with after the lines that
+// the ones before it matched, or nothing when each is found in this order.
+std::optional<std::string> missing_in_order(const std::string& output,
+                                            const std::vector<std::string>& in_order);
 
 }  // namespace host
 

@@ -54,6 +54,11 @@ const Scenario kScenarios[] = {
      "open \"etxe eta casa\"\ncursor 2\nselect 0 4\n",
      {"> cursor 2", "> select 0 4", "> quit"},
      {kUnloaded, "error"}},
+    {"DocumentPrintedByParagraphAndLanguage",
+     "open \"Bai \\\"ez\\\" \\\\ ñ\\rcasa\"\nlanguage 9 16 1034\ndocument\nclose\ndocument\n",
+     {"> document", "[1069]\"Bai \\\"ez\\\" \" [1034]\"\\\\ ñ\\r\"", "[1034]\"cas\" [1069]\"a\\r\"",
+      "> close", "> document", "no document"},
+     {"error"}},
     {"ClosingADocumentWithoutAPopupOrTemplateCopy",
      "connect-registered\nopen \"etxe\"\nclose\nstartup-complete\nopen \"casa\"\nclose\n"
      "global-addin\nquit\n",

@@ -5,6 +5,7 @@
 #include "addin/connection/connection_state.h"
 #include "addin/connection/dispatch_members.h"
 #include "platform/files/file_system_object.h"
+#include "platform/forms/desktop.h"
 #include "platform/commandbars/host_errors.h"
 #include "platform/dynload/late_binding.h"
 #include "addin/connection/load_everything.h"
@@ -86,6 +87,8 @@ void Connect::AddinInstance_OnConnection(const platform::com::Ptr<platform::com:
   platform::run_ending_silently([&] {
     hook_events(platform::word::application_of(oApplication));
     WordAplikazioa = WordInstantzia;
+    // The add-in's windows live on the word processor's desktop, where it sees them.
+    platform::forms::set_current_desktop(WordAplikazioa->desktop());
     DeskargaMezuaErakutsita = false;
     // The libraries are found in the add-in's own folder first.
     platform::set_library_folder(AddInKarpeta);

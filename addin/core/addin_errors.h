@@ -5,7 +5,9 @@
 #define ZZ_ADDIN_CORE_ADDIN_ERRORS_H_
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/errors/runtime_error.h"
 
@@ -38,10 +40,10 @@ inline constexpr AddinError kWordTerminated{static_cast<int32_t>(0x80041002u), u
 inline constexpr AddinError kGlobalTerminated{static_cast<int32_t>(0x80041002u), u"Global.AddIn",
                                               u"Add-In has terminated"};
 
-// Throws `error` as a RuntimeError.
-[[noreturn]] inline void raise(const AddinError& error) {
+// Throws `error` as a RuntimeError, with its `cause` (the file and the reason) when known.
+[[noreturn]] inline void raise(const AddinError& error, std::u16string cause = {}) {
   throw platform::RuntimeError(error.number, std::u16string(error.source),
-                               std::u16string(error.text));
+                               std::u16string(error.text), std::move(cause));
 }
 
 }  // namespace addin

@@ -33,6 +33,9 @@ Text unscramble(const Text& record) {
   return platform::from_ansi(bytes);
 }
 
+// Returns the path of the category file that the table `which` is read from.
+Text file_name(int16_t which) { return add_in_file(which == 0 ? u"EUKat03.txt" : u"ESKat03.txt"); }
+
 }  // namespace
 
 void TrbKatBatKlasea::Kargatu() {
@@ -40,10 +43,10 @@ void TrbKatBatKlasea::Kargatu() {
   gaz_ = std::make_unique<platform::Dictionary>();
   file_system_.emplace();
   stream_.reset();
-  stream_.emplace(file_system_->OpenTextFile(add_in_file(u"EUKat03.txt")));
+  stream_.emplace(file_system_->OpenTextFile(file_name(0)));
   KategoriakIrakurri(0);
   stream_.reset();
-  stream_.emplace(file_system_->OpenTextFile(add_in_file(u"ESKat03.txt")));
+  stream_.emplace(file_system_->OpenTextFile(file_name(1)));
   KategoriakIrakurri(1);
   stream_.reset();
 }
@@ -60,14 +63,14 @@ void TrbKatBatKlasea::KategoriakIrakurri(int16_t which) {
     // four characters.
     const int32_t length = record_length(stream_->Read(kCategoryLengthDigits));
     if (length < 0 && first) {
-      raise(kTypeMismatch);
+      raise(kTypeMismatch, file_name(which) + u": the first record's length is not a number");
     }
     Text record;
     if (length > 0 && !stream_->AtEndOfStream()) record = unscramble(stream_->Read(length));
 
     const std::vector<Text> fields = cut(record, u"\t");
     if (fields.size() < 2) {
-      if (first) raise(kSubscriptOutOfRange);
+      if (first) raise(kSubscriptOutOfRange, file_name(which) + u": the first record has no TAB");
       continue;
     }
     if (!table.Exists(fields[0])) table.Add(fields[0], fields[1]);

@@ -88,6 +88,20 @@ TEST_F(WindowTest, OpeningAMinimizedWindowRestoresItAndAppliesTheLanguageAgain) 
   EXPECT_EQ(shown(*window_->imgNorantzaEsaldia), "gaztelaniaeuskara");
 }
 
+TEST_F(WindowTest, OpeningAShownWindowAgainReloadsItFromTheNewSelection) {
+  open_document(u"Etxe zuria.", 1069);
+  open_window();
+  // The reload's lookup puts the Basque-to-Spanish picture back after the language step.
+  lookup().on_esaldia_kargatu = [this] {
+    window_->imgNorantzaEsaldia->SetPicture(window_->picture(u"euskaragaztelania"));
+  };
+  WordAplikazioa->Selection()->SetRange(5, 5);
+  HiztegiLeihoaErakutsi(*window_);
+  EXPECT_EQ(window_->hitza->Text(), u"zuria");
+  EXPECT_THAT(lookup().calls, ElementsAre("EsaldiaKargatu"));
+  EXPECT_EQ(shown(*window_->imgNorantzaEsaldia), "euskaragaztelania");
+}
+
 // The direction pictures after applying a language to a window whose sentence picture shows
 // `before`.
 TEST_F(WindowTest, PictureRulesOfTheInterfaceLanguage) {

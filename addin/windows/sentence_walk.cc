@@ -271,11 +271,13 @@ void SentenceWalk::put_in_place_of_word(const Text& translation) {
 }
 
 void SentenceWalk::OrdainaTesturaEraman(const std::optional<Text>& chosen, bool sentence_tab) {
-  // With no line chosen there is nothing to put: the word stays as it is.
+  // With no line chosen, or a line that gives no text but spaces, there is nothing to put:
+  // putting it would delete the word, so the document stays as it is.
   if (!chosen) return;
+  const Text translation = translation_of_line(*chosen);
+  if (translation.find_first_not_of(u' ') == Text::npos) return;
   platform::run_with_error_policy(
       [&] {
-        const Text translation = translation_of_line(*chosen);
         if (sentence_tab) {
           put_in_place_of_word(translation);
         } else {

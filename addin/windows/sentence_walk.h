@@ -94,7 +94,8 @@ class SentenceWalk {
   // Puts the translation line `chosen` into the document: on the sentence tab in place of the
   // current word (a trailing space kept as one, the language switched between Basque and
   // Spanish, the gate run on the new text, the focus to the close button); on the consult tab
-  // after it, then the consult tab is cleared. With no line chosen nothing happens.
+  // after it, then the consult tab is cleared. With no line chosen, or one whose text to put
+  // (translation_of_line) is empty or only spaces, nothing happens.
   void OrdainaTesturaEraman(const std::optional<platform::Text>& chosen, bool sentence_tab);
 
   bool AurreraZihoan() const { return AurreraZihoan_; }

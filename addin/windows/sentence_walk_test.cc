@@ -256,12 +256,24 @@ TEST_F(SentenceWalkTest, PutIntoTextOnTheConsultTabInsertsAfterTheWord) {
   EXPECT_EQ(window_.consult_clears, 1);
 }
 
-TEST_F(SentenceWalkTest, WithNoLineChosenNothingIsPut) {
+// No line, or a line that gives nothing but spaces to put, would delete the word.
+TEST_F(SentenceWalkTest, WithNoTextToPutNothingIsPut) {
+  const std::optional<Text> lines[] = {
+      std::nullopt,
+      u"casa [fig.]",  // nothing after the first "]"
+      u"[1]   ]",
+      u"      ",       // an empty item's line
+      u"",
+  };
   auto document = Load(u"etxe zuria", 0);
-  walk_.OrdainaTesturaEraman(std::nullopt, true);
-  walk_.OrdainaTesturaEraman(std::nullopt, false);
-  EXPECT_EQ(document->Content()->Text(), u"etxe zuria\r");
+  for (const std::optional<Text>& line : lines) {
+    walk_.OrdainaTesturaEraman(line, true);
+    walk_.OrdainaTesturaEraman(line, false);
+    EXPECT_EQ(document->Content()->Text(), u"etxe zuria\r")
+        << platform::to_utf8(line.value_or(u"(none)"));
+  }
   EXPECT_EQ(window_.consult_clears, 0);
+  EXPECT_EQ(window_.close_focus, 0);
 }
 
 TEST_F(SentenceWalkTest, NoDocumentShowsTheBox) {

@@ -67,6 +67,10 @@ void HiztegiLeihoaErakutsi(frmInformazioGehiago& window) {
   trap.run([&] {
     if (window.window_state() == platform::forms::WindowState::kMinimized) {
       window.SetWindowState(platform::forms::WindowState::kNormal);
+    } else if (window.Visible()) {
+      // Shown again, the window comes to the front and repaints, so its sentence tab follows
+      // the selection and the lookup sets the direction pictures the language step reset.
+      window.repaint();
     } else {
       window.Show();
     }

@@ -20,8 +20,9 @@ frmBuruz& about_window();
 // Opens the dictionary window on the sentence tab: with the dictionary not loaded, or with no
 // document open, only a message box says so. Otherwise the window's current word becomes the
 // first word of the selection, UnekoHizkuntza the selection's language (Basque when it cannot
-// be read), the interface language is applied, and the window is shown modeless, or restored
-// when it is minimized (its repaint then loads the sentence). Other errors are passed over.
+// be read), the interface language is applied, and the window is shown modeless, restored
+// when it is minimized, or repainted when it is shown already (the repaint then loads the
+// sentence). Other errors are passed over.
 void HiztegiLeihoaErakutsi();
 // The same on `window` in place of the one dictionary window.
 void HiztegiLeihoaErakutsi(frmInformazioGehiago& window);

@@ -20,9 +20,11 @@ extern "C" {
 
 /* Opens the data and index files of direction 1 (Basque to Spanish) and direction 2 (Spanish
  * to Basque); a path may use "\" as separator. The highest record numbers bound the bisection
- * of each index file. Returns 1 when all four files are open and record 0 of both index files
- * was read; 0 otherwise, with nothing left open. A file set that is already open is released
- * first, so the library is open with the new files after 1 and closed after 0. */
+ * of each index file, whose records up to there are read into memory (as far as the file holds
+ * them: at most its size). Returns 1 when all four files are open and record 0 of both index
+ * files was read; 0 otherwise, also when that memory cannot be had, with nothing left open. A
+ * file set that is already open is released first, so the library is open with the new files
+ * after 1 and closed after 0. */
 ZZ_EXPORT int32_t STDCALL hasieratu(const char* data_file_1, const char* index_file_1,
                                     int32_t highest_record_1, const char* data_file_2,
                                     const char* index_file_2, int32_t highest_record_2);

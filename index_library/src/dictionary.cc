@@ -1,22 +1,23 @@
 // The file set of both directions and the lookup of one headword.
 #include "index_library/src/dictionary.h"
 
-#include <sys/types.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <string>
 
 #include "index_library/src/entry_scrambling.h"
-#include "index_library/src/index_search.h"
-#include "platform/path/native_path.h"
+#include "index_library/src/index_table.h"
 #include "index_library/src/text_mode_reader.h"
+#include "platform/path/native_path.h"
 
 namespace itzdic03 {
 
 struct Dictionary::OpenDirection {
   DirectionStreams streams;
-  IndexRecord first;  // record 0, kept for the first-headword check
+  IndexTable index;  // records 0 to the highest record number, as far as the file holds them
 };
 
 struct Dictionary::FileSet {
@@ -44,9 +45,23 @@ std::string native_path_or_empty(const char* path) {
 }
 
 std::FILE* open_stream(const std::string& path) {
-  // Both kinds of file are opened in binary: the data files' text mode is emulated by
-  // text_mode_reader, which keeps positions as byte offsets of the file as stored.
+  // Both kinds of file are opened in binary: the data files' text mode is applied by
+  // text_mode_reader, so positions stay byte offsets of the file as stored.
   return path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+}
+
+// Reads up to `size` bytes of `file` from byte `offset` into `out`, in one positioned read
+// unless the system delivers fewer bytes before the end of the file. Returns how many came; a
+// failed read ends the bytes there.
+std::size_t read_at(int file, int64_t offset, unsigned char* out, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = pread(file, out + got, size - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
 }
 
 // Reads the entry record that `record` names from `data` into `text` (kEntryBufferSize
@@ -55,9 +70,12 @@ std::FILE* open_stream(const std::string& path) {
 bool read_entry_record(std::FILE* data, const IndexRecord& record, char* text) {
   const int64_t length = int64_t{record.end} - int64_t{record.start};
   if (record.start < 0 || length < 0 || length > int64_t{kMaxEntryRecordLength}) return false;
-  if (fseeko(data, static_cast<off_t>(record.start), SEEK_SET) != 0) return false;
-  if (!text_mode_read(data, text, static_cast<std::size_t>(length))) return false;
-  text[length] = '\0';
+  const auto count = static_cast<std::size_t>(length);
+  unsigned char stored[text_mode_stored_size(kMaxEntryRecordLength)];
+  const std::size_t size =
+      read_at(fileno(data), record.start, stored, text_mode_stored_size(count));
+  if (!text_mode_read(stored, size, text, count)) return false;
+  text[count] = '\0';
   return true;
 }
 
@@ -90,17 +108,17 @@ bool Dictionary::open(const char* data_file_1, const char* index_file_1, int32_t
 
 bool Dictionary::adopt(DirectionStreams direction_1, DirectionStreams direction_2) {
   close();
-  std::optional<IndexRecord> first_1, first_2;
+  std::optional<IndexTable> index_1, index_2;
   if (direction_1.data && direction_2.data && direction_1.index && direction_2.index) {
-    first_1 = read_index_record(direction_1.index, 0);
-    first_2 = read_index_record(direction_2.index, 0);
+    index_1 = IndexTable::read(direction_1.index, direction_1.highest_record);
+    if (index_1) index_2 = IndexTable::read(direction_2.index, direction_2.highest_record);
   }
-  if (!first_1 || !first_2) {
+  if (!index_1 || !index_2) {  // also when the memory of a table cannot be had
     close_streams(direction_1, direction_2);
     return false;
   }
-  files_.reset(new (std::nothrow) FileSet{OpenDirection{direction_1, *first_1},
-                                          OpenDirection{direction_2, *first_2}});
+  files_.reset(new (std::nothrow) FileSet{OpenDirection{direction_1, std::move(*index_1)},
+                                          OpenDirection{direction_2, std::move(*index_2)}});
   if (files_ == nullptr) {  // the file set cannot be made: nothing may stay open
     close_streams(direction_1, direction_2);
     return false;
@@ -118,10 +136,8 @@ std::optional<IndexRecord> Dictionary::sarrera_bilatu(std::string_view word,
                                                       const OpenDirection& files) {
   // A headword field holds at most 59 bytes of text, so a longer word is never stored.
   if (word.size() > kMaxHeadwordLength) return std::nullopt;
-  if (compare_headwords(word, files.first.headword()) == 0) {
-    return read_index_record(files.streams.index, 0);
-  }
-  return bisect(word, 1, files.streams.highest_record, files.streams.index);
+  if (compare_headwords(word, files.index.first_headword()) == 0) return files.index.first();
+  return files.index.bisect(word, 1, files.streams.highest_record);
 }
 
 int32_t Dictionary::itzulpena_lortu(const char* word, const char* direction, char* entry_buffer) {

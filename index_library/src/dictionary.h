@@ -1,6 +1,7 @@
-// The open dictionary of both lookup directions: its four files, the headword of record 0 of
-// each index file, and the lookup of a headword. The library's exports keep one of these;
-// tests, the benchmark and the fuzz target make their own.
+// The open dictionary of both lookup directions: its four files, the records of each index
+// file up to its highest record number, read into memory at opening, and the lookup of a
+// headword, which bisects in memory and reads the entry record with one positioned read. The
+// library's exports keep one of these; tests, the benchmark and the fuzz target make their own.
 #ifndef ZZ_INDEX_LIBRARY_DICTIONARY_H_
 #define ZZ_INDEX_LIBRARY_DICTIONARY_H_
 
@@ -20,8 +21,10 @@ inline constexpr std::size_t kEntryBufferSize = kMaxEntryRecordLength + 1;
 
 // The files of one lookup direction, as handed to Dictionary::adopt.
 struct DirectionStreams {
-  std::FILE* data = nullptr;   // read in text mode (see text_mode_reader.h)
-  std::FILE* index = nullptr;  // read in binary, 68 bytes at a time
+  // Read in text mode (see text_mode_reader.h) by positioned reads of its file descriptor, so
+  // it must be a stream over a file; one without a descriptor reads no entry record.
+  std::FILE* data = nullptr;
+  std::FILE* index = nullptr;  // read in binary into memory when the dictionary opens
   int32_t highest_record = 0;  // the last record number that the bisection may visit
 };
 
@@ -32,10 +35,13 @@ class Dictionary {
   Dictionary(const Dictionary&) = delete;
   Dictionary& operator=(const Dictionary&) = delete;
 
-  // Opens the data and index files of both directions by path ("\" read as "/"). Releases an
-  // open file set first. Returns true when all four are open and record 0 of each index file
-  // was read whole; otherwise closes whatever it opened and returns false. Running out of
-  // memory for the paths throws std::bad_alloc before any file is opened.
+  // Opens the data and index files of both directions by path ("\" read as "/") and reads
+  // each index file's records 0 to its highest record number into memory, as far as the file
+  // holds whole records (at most the file's size: 68 bytes a record). Releases an open file
+  // set first. Returns true when all four are open and record 0 of each index file was read
+  // whole; otherwise, also when the memory of the records cannot be had, closes whatever it
+  // opened and returns false. Running out of memory for the paths throws std::bad_alloc
+  // before any file is opened.
   bool open(const char* data_file_1, const char* index_file_1, int32_t highest_record_1,
             const char* data_file_2, const char* index_file_2, int32_t highest_record_2);
 

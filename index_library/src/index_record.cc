@@ -25,8 +25,14 @@ void encode_int32_le(int32_t value, unsigned char* p) {
 }  // namespace
 
 std::string_view IndexRecord::headword() const {
-  const auto* nul = std::find(headword_field.begin(), headword_field.end(), '\0');
-  return std::string_view(headword_field.data(), nul - headword_field.begin());
+  return stored_headword(reinterpret_cast<const unsigned char*>(headword_field.data()));
+}
+
+std::string_view stored_headword(const unsigned char* bytes) {
+  const void* nul = std::memchr(bytes, '\0', kHeadwordFieldSize);
+  const std::size_t length =
+      nul == nullptr ? kHeadwordFieldSize : static_cast<const unsigned char*>(nul) - bytes;
+  return std::string_view(reinterpret_cast<const char*>(bytes), length);
 }
 
 IndexRecord decode_index_record(const unsigned char* bytes) {

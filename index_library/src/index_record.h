@@ -42,6 +42,10 @@ struct IndexRecord {
   std::string_view headword() const;
 };
 
+// Returns the headword of the record stored at `bytes`, as IndexRecord::headword does,
+// without decoding the rest of the record.
+std::string_view stored_headword(const unsigned char* bytes);
+
 // Decodes the 68 bytes at `bytes`.
 IndexRecord decode_index_record(const unsigned char* bytes);
 

@@ -1,28 +1,24 @@
-// Text-mode reading over a binary stream.
+// Text-mode reading of stored bytes.
 #include "index_library/src/text_mode_reader.h"
 
 namespace itzdic03 {
 namespace {
 
-constexpr int kEndOfText = 0x1A;
+constexpr unsigned char kEndOfText = 0x1A;
 
 }  // namespace
 
-int text_mode_getc(std::FILE* stream) {
-  const int c = std::getc(stream);
-  if (c == kEndOfText) return EOF;
-  if (c != '\r') return c;
-  const int next = std::getc(stream);
-  if (next == '\n') return '\n';
-  if (next != EOF) std::ungetc(next, stream);
-  return c;
-}
-
-bool text_mode_read(std::FILE* stream, char* out, std::size_t count) {
+bool text_mode_read(const unsigned char* stored, std::size_t size, char* out, std::size_t count) {
+  std::size_t at = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const int c = text_mode_getc(stream);
-    if (c == EOF) return false;
-    out[i] = static_cast<char>(c);
+    if (at == size || stored[at] == kEndOfText) return false;
+    if (stored[at] == '\r' && at + 1 < size && stored[at + 1] == '\n') {
+      out[i] = '\n';
+      at += 2;
+    } else {
+      out[i] = static_cast<char>(stored[at]);
+      at += 1;
+    }
   }
   return true;
 }

@@ -1,21 +1,23 @@
 // Reading a data file as the original platform's text mode delivers it: a CR byte followed by
-// an LF byte comes as one LF, and a byte 0x1A ends the stream. The stream itself is opened in
-// binary, so positioning stays by byte offset into the file as stored.
+// an LF byte comes as one LF, and a byte 0x1A ends the stream. The bytes are read as stored,
+// so positions stay byte offsets into the file as stored; the text mode is applied to them here.
 #ifndef ZZ_INDEX_LIBRARY_TEXT_MODE_READER_H_
 #define ZZ_INDEX_LIBRARY_TEXT_MODE_READER_H_
 
 #include <cstddef>
-#include <cstdio>
 
 namespace itzdic03 {
 
-// Returns the next character of `stream` as text mode delivers it, or EOF at the end of the
-// file or at a byte 0x1A.
-int text_mode_getc(std::FILE* stream);
+// The most stored bytes that `count` characters of text mode can take: each takes one byte,
+// or two for a CR LF pair. A CR among them is told from a CR LF pair within these bytes too.
+constexpr std::size_t text_mode_stored_size(std::size_t count) { return 2 * count; }
 
-// Reads `count` characters of `stream` into `out`, one at a time. Returns false when the
-// stream ends before `count` characters; `out` then holds what was read.
-bool text_mode_read(std::FILE* stream, char* out, std::size_t count);
+// Delivers into `out` the first `count` characters that text mode reads from the `size` bytes
+// at `stored`, taken from a file at some position. Requires `stored` to hold
+// text_mode_stored_size(count) bytes, or all the bytes from that position to the end of the
+// file when it holds fewer. Returns false when the file ends or a byte 0x1A comes before
+// `count` characters; `out` then holds those that came.
+bool text_mode_read(const unsigned char* stored, std::size_t size, char* out, std::size_t count);
 
 }  // namespace itzdic03
 

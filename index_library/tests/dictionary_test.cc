@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "index_library/src/entry_scrambling.h"
+#include "index_library/src/entry_scrambling_key.h"
 #include "index_library/tests/counting_stream.h"
 #include "index_library/tests/dictionary_fixture.h"
-#include "index_library/src/entry_scrambling_key.h"
 
 namespace {
 
@@ -145,6 +149,116 @@ TEST_F(DictionaryTest, ExtremeHighestRecordNumbersAreHandled) {
     ASSERT_TRUE(open(dictionary_, basque_, highest, spanish_, highest));
     EXPECT_EQ(look_up(dictionary_, "katu", "1"), kAbsent) << highest;
     EXPECT_EQ(look_up(dictionary_, "ama", "1"), found(record_of("ama"))) << highest;
+  }
+}
+
+// The bisection ends as absent where a read of the file would fail: on a record past the end of
+// the file or cut by it. Records 0 to 5 are kBasque: ama etxe etxea katu mendi zuhaitz.
+TEST(DictionaryIndex, StepOntoAMissingOrCutRecordEndsTheLookup) {
+  TemporaryFolder folder;
+  const DirectionFiles whole = write_dictionary(folder, "whole", entries_of(kBasque));
+  const struct {
+    const char* what;
+    std::size_t index_size;  // the index file cut to this many bytes
+    int32_t highest;
+    std::vector<std::string> found, absent;
+  } cases[] = {
+      // Steps: record 4, then 2 and 1 below it, 6 (past the end) above it.
+      {"highest past the end", 6 * 68, 8, {"ama", "etxe", "etxea", "katu", "mendi"}, {"zuhaitz"}},
+      // Steps: 3, 4, then 5, of which 30 bytes (the whole headword) are in the file.
+      {"last record cut", 5 * 68 + 30, 5, {"ama", "katu", "mendi", "etxe"}, {"zuhaitz"}},
+      // The first step lands on the cut record: nothing but record 0 is found.
+      {"middle record cut", 3 * 68 + 30, 5, {"ama"}, {"etxe", "etxea", "katu", "zuhaitz"}},
+      {"record 1 cut", 68 + 30, 1, {"ama"}, {"etxe"}},
+      {"record 0 alone", 68, INT32_MAX, {"ama"}, {"etxe", "zuhaitz"}},
+  };
+  for (const auto& c : cases) {
+    std::string index;
+    {
+      std::ifstream in(whole.index, std::ios::binary);
+      index.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_LE(c.index_size, index.size()) << c.what;
+    const DirectionFiles cut{whole.data, folder.write("cut.idx", index.substr(0, c.index_size))};
+    Dictionary dictionary;
+    ASSERT_TRUE(open(dictionary, cut, c.highest, cut, c.highest)) << c.what;
+    for (const std::string& word : c.found) {
+      EXPECT_EQ(look_up(dictionary, word, "1"), found(record_of(word))) << c.what << ": " << word;
+    }
+    for (const std::string& word : c.absent) {
+      EXPECT_EQ(look_up(dictionary, word, "1"), kAbsent) << c.what << ": " << word;
+    }
+  }
+}
+
+TEST(DictionaryIndex, IndexBytesAreReadAsStored) {
+  // The index is binary: a 0x1A, a CR LF pair or an LF in a headword or an offset is a byte
+  // like any other.
+  DictionaryFiles files;
+  files.data = std::string(0x1A1A + 0x40, 'q');
+  files.data.replace(0x1A, 3, "abc");
+  files.data.replace(0x0A0D, 3, "def");
+  files.data.replace(0x1A1A, 3, "ghi");
+  const struct {
+    std::string headword;
+    int32_t start, end;
+    std::string stored;
+  } records[] = {
+      {"\x01", 0, 1, "q"},
+      {"\x1A", 0x1A, 0x1A + 3, "abc"},
+      {"b\r\nc", 0x0A0D, 0x0A0D + 3, "def"},
+      {"d\x1A\n", 0x1A1A, 0x1A1A + 3, "ghi"},
+      {"e", 0, 0x1A, files.data.substr(0, 0x1A)},
+  };
+  for (const auto& r : records) {
+    dictionary_writer::append_index_record(&files.index, r.headword, r.start, r.end);
+  }
+  TemporaryFolder folder;
+  const DirectionFiles written = write_files(folder, "d", files);
+  Dictionary dictionary;
+  ASSERT_TRUE(open(dictionary, written, 4, written, 4));
+  for (const auto& r : records) {
+    EXPECT_EQ(look_up(dictionary, r.headword, "1"), found(dictionary_writer::scramble(r.stored)))
+        << r.headword;
+  }
+}
+
+TEST(DictionaryRecords, DataFileIsReadInTextMode) {
+  // Ranges over line ends, an end-of-text byte and the end of the file, as they were stored
+  // and as text mode delivers them: a CR LF pair is one LF, even when the range ends with its
+  // CR; 0x1A and the end of the file end the stream.
+  DictionaryFiles files;
+  files.data =
+      "\r\n\r\nab\r\ncd\x1A"
+      "ef\r";
+  const struct {
+    int32_t start, end;
+    std::optional<std::string> delivered;  // nothing: the word is absent
+  } cases[] = {
+      {0, 2, "\n\n"},  {1, 3, "\n\n"},         {4, 7, "ab\n"},        {6, 8, "\nc"},
+      {7, 10, "\ncd"}, {8, 10, "cd"},          {8, 11, std::nullopt}, {11, 14, "ef\r"},
+      {13, 14, "\r"},  {12, 15, std::nullopt},
+  };
+  std::vector<std::string> headwords;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    headwords.push_back("w" + std::to_string(10 + i));
+    dictionary_writer::append_index_record(&files.index, headwords.back(), cases[i].start,
+                                           cases[i].end);
+  }
+  TemporaryFolder folder;
+  const DirectionFiles written = write_files(folder, "d", files);
+  Dictionary dictionary;
+  const auto highest = static_cast<int32_t>(std::size(cases) - 1);
+  ASSERT_TRUE(open(dictionary, written, highest, written, highest));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    Answer expected = kAbsent;
+    if (cases[i].delivered) {
+      std::string text = *cases[i].delivered;
+      itzdic03::testua_argitu(text.data());
+      expected = found(text);
+    }
+    EXPECT_EQ(look_up(dictionary, headwords[i], "1"), expected)
+        << "range " << cases[i].start << " to " << cases[i].end;
   }
 }
 
@@ -299,7 +413,7 @@ TEST(DictionaryOpen, OpeningAgainReplacesTheOpenFileSet) {
   EXPECT_FALSE(dictionary.is_open());
 }
 
-TEST(DictionaryCost, EachBisectionLevelPositionsOnceAndReadsOneRecord) {
+TEST(DictionaryCost, OpeningReadsTheIndexOnceAndALookupReadsItNever) {
   // A dictionary of the add-in's size: 20,731 records, highest record number 20730.
   std::vector<std::string> headwords;
   for (int i = 0; i < 20731; ++i) headwords.push_back("h" + std::to_string(100000 + i));
@@ -310,13 +424,14 @@ TEST(DictionaryCost, EachBisectionLevelPositionsOnceAndReadsOneRecord) {
   ASSERT_TRUE(dictionary.adopt(
       {std::fopen(files.data.c_str(), "rb"), open_counting_stream(files.index, &counts), 20730},
       {std::fopen(files.data.c_str(), "rb"), std::fopen(files.index.c_str(), "rb"), 20730}));
+  EXPECT_EQ(counts.bytes_read, 68 * 20731);
   for (std::size_t i = 0; i < headwords.size(); i += 97) {
     for (const std::string& word : {headwords[i], headwords[i] + "x"}) {
       counts = {};
       const Answer answer = look_up(dictionary, word, "1");
-      EXPECT_EQ(answer.result, word == headwords[i] ? 1 : 0) << word;
-      EXPECT_EQ(counts.bytes_read, 68 * counts.positionings) << word;
-      EXPECT_LE(counts.positionings, 15) << word;
+      EXPECT_EQ(answer, word == headwords[i] ? found(record_of(word)) : kAbsent) << word;
+      EXPECT_EQ(counts.bytes_read, 0) << word;
+      EXPECT_EQ(counts.positionings, 0) << word;
     }
   }
 }

@@ -31,7 +31,7 @@ void* server_library_export(const platform::Text& path, const char* name, platfo
   void* handle =
       found != libraries.end() ? found->second : dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
-    *problem = u"the library " + path + u" cannot be loaded";
+    *problem = u"the library " + path + u" cannot be loaded: " + platform::from_utf8(dlerror());
     return nullptr;
   }
   libraries.emplace(file, handle);

@@ -36,14 +36,22 @@ void* load_library(const std::string& windows_name) {
   auto found = loaded_libraries().find(windows_name);
   if (found != loaded_libraries().end()) return found->second;
   std::string file = native_library_name(windows_name);
+  const Text name = from_utf8(windows_name);
   void* handle = nullptr;
   if (!library_folder().empty()) {
     std::string in_folder = (std::filesystem::path(library_folder()) / file).string();
-    handle = dlopen(in_folder.c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::error_code error;
+    if (std::filesystem::exists(in_folder, error)) {
+      handle = dlopen(in_folder.c_str(), RTLD_NOW | RTLD_LOCAL);
+      // The file is there but is no loadable library: the loader says why.
+      if (handle == nullptr) {
+        throw RuntimeError(48, name, u"Error in loading DLL " + name + u": " + from_utf8(dlerror()));
+      }
+    }
   }
   if (handle == nullptr) handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
-    throw RuntimeError(53, from_utf8(windows_name), u"File not found: " + from_utf8(windows_name));
+    throw RuntimeError(53, name, u"File not found: " + name + u" (" + from_utf8(dlerror()) + u")");
   }
   loaded_libraries().emplace(windows_name, handle);
   return handle;

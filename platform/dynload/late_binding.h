@@ -6,7 +6,8 @@
 // add-in sets it to its own folder), then by the normal search of the dynamic loader. A library
 // once loaded stays loaded for the life of the process; a bound address is kept.
 //
-// A library that cannot be loaded raises RuntimeError 53, an export it lacks RuntimeError 453;
+// A library that cannot be found raises RuntimeError 53, one that is found but cannot be loaded
+// 48 (each text names the library and gives the loader's reason), an export it lacks 453;
 // nothing is kept after a failure, so every call tries the binding again until it succeeds.
 // Everything here runs on one thread, the host's user-interface thread.
 #ifndef ZZ_PLATFORM_LATE_BINDING_H_
@@ -40,7 +41,8 @@ class LateBoundExport {
       : library_(std::move(library)), export_name_(std::move(export_name)) {}
 
   // Returns the export's address, binding it first when it is not bound yet. Throws
-  // RuntimeError 53 when the library cannot be loaded, 453 when it lacks the export.
+  // RuntimeError 53 when the library cannot be found, 48 when it cannot be loaded, 453 when it
+  // lacks the export.
   void* address();
 
  private:

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/errors/runtime_error_matchers.h"
 
@@ -79,6 +80,35 @@ TEST_F(LateBindingTest, MissingLibraryRaises53UntilItCanBeLoaded) {
   EXPECT_EQ(late(), 3);
   fs::remove_all(folder);
   EXPECT_EQ(late(), 3);  // the binding is kept and the library stays loaded
+}
+
+TEST_F(LateBindingTest, TheTextsNameTheLibraryAndTheLoadersReason) {
+  std::string pattern = fs::temp_directory_path() / "zz_dynload_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  fs::path folder = pattern;
+  set_library_folder(windows_path(folder.string()));
+  std::ofstream(folder / "libzznotone.so") << "not a library";
+
+  LateBoundFunction<int32_t()> not_one("zznotone.dll", "zz_test_copy");
+  LateBoundFunction<int32_t()> missing("zznowhere.dll", "zz_test_copy");
+  try {
+    not_one();
+    ADD_FAILURE() << "a file that is no library was loaded";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.number(), 48);
+    const std::string text = to_utf8(error.description());
+    EXPECT_EQ(text.find("Error in loading DLL zznotone.dll: "), 0u) << text;
+    EXPECT_NE(text.find((folder / "libzznotone.so").string()), std::string::npos) << text;
+  }
+  try {
+    missing();
+    ADD_FAILURE() << "a missing library was loaded";
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.number(), 53);
+    const std::string text = to_utf8(error.description());
+    EXPECT_EQ(text.find("File not found: zznowhere.dll (libzznowhere.so: "), 0u) << text;
+  }
+  fs::remove_all(folder);
 }
 
 TEST_F(LateBindingTest, ModuleFolderIsTheFolderOfTheLibraryFile) {

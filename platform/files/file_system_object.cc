@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -18,12 +19,19 @@ namespace {
 
 constexpr char16_t kSource[] = u"Scripting.FileSystemObject";
 
-[[noreturn]] void raise(int32_t number, const char16_t* description) {
-  throw RuntimeError(number, kSource, description);
+[[noreturn]] void raise(int32_t number, const char16_t* description, const Text& cause = {}) {
+  throw RuntimeError(number, kSource, description, cause);
 }
 
-[[noreturn]] void raise_file_not_found() { raise(53, u"File not found"); }
-[[noreturn]] void raise_permission_denied() { raise(70, u"Permission denied"); }
+// Returns the cause of a failure on `path`: the path and the system's reason.
+Text cause_of(const Text& path, const std::string& reason) {
+  return path + u": " + from_utf8(reason);
+}
+
+[[noreturn]] void raise_file_not_found(const Text& cause) { raise(53, u"File not found", cause); }
+[[noreturn]] void raise_permission_denied(const Text& cause) {
+  raise(70, u"Permission denied", cause);
+}
 
 std::filesystem::path os_path(const Text& path) {
   return std::filesystem::path(native_path(to_utf8(path)));
@@ -71,35 +79,42 @@ void FileSystemObject::CopyFile(const Text& source, const Text& destination,
   std::filesystem::path to = os_path(destination);
   std::error_code error;
   if (!std::filesystem::is_regular_file(from, error)) {
-    if (std::filesystem::exists(from, error)) raise_permission_denied();
-    raise_file_not_found();
+    if (std::filesystem::exists(from, error)) raise_permission_denied(cause_of(source, "not a file"));
+    raise_file_not_found(cause_of(source, std::strerror(ENOENT)));
   }
-  if (std::filesystem::is_directory(to, error)) raise_permission_denied();
+  if (std::filesystem::is_directory(to, error)) {
+    raise_permission_denied(cause_of(destination, std::strerror(EISDIR)));
+  }
   auto options = overwrite ? std::filesystem::copy_options::overwrite_existing
                            : std::filesystem::copy_options::none;
   if (std::filesystem::copy_file(from, to, options, error)) return;
   std::errc code = static_cast<std::errc>(error.value());
-  if (code == std::errc::file_exists && !overwrite) raise(58, u"File already exists");
-  if (code == std::errc::no_such_file_or_directory) raise(76, u"Path not found");
-  if (is_permission_error(code) || code == std::errc::file_exists) raise_permission_denied();
-  raise(75, u"Path/File access error");
+  const Text cause = cause_of(destination, error.message());
+  if (code == std::errc::file_exists && !overwrite) raise(58, u"File already exists", cause);
+  if (code == std::errc::no_such_file_or_directory) raise(76, u"Path not found", cause);
+  if (is_permission_error(code) || code == std::errc::file_exists) raise_permission_denied(cause);
+  raise(75, u"Path/File access error", cause);
 }
 
 TextStream FileSystemObject::OpenTextFile(const Text& path) const {
   std::string name = os_path(path).string();
   std::FILE* file = std::fopen(name.c_str(), "rb");
   if (file == nullptr) {
-    std::errc code = static_cast<std::errc>(errno);
+    const int number = errno;
+    const Text cause = cause_of(path, std::strerror(number));
+    std::errc code = static_cast<std::errc>(number);
     if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory ||
         name.empty()) {
-      raise_file_not_found();
+      raise_file_not_found(cause);
     }
-    if (is_permission_error(code)) raise_permission_denied();
-    raise(75, u"Path/File access error");
+    if (is_permission_error(code)) raise_permission_denied(cause);
+    raise(75, u"Path/File access error", cause);
   }
   TextStream stream(file);
   struct stat status;
-  if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) raise_permission_denied();
+  if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) {
+    raise_permission_denied(cause_of(path, std::strerror(EISDIR)));
+  }
   return stream;
 }
 

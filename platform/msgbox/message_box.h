@@ -1,7 +1,9 @@
 // Message boxes. Every box of the add-in and the host is shown through show_message_box, which
 // hands it to the current sink: the headless front end prints it (the default), tests record
-// it. A box is modal: show_message_box returns when the sink has shown it, and the only button
-// the system uses is OK.
+// it, a real display shows it as a dialog. A box is modal: show_message_box returns when the
+// sink has shown it, and the only button the system uses is OK. The current sink is one for
+// the whole process: this is the shared library zz_msgbox, which the host and the add-ins all
+// link.
 #ifndef ZZ_PLATFORM_MESSAGE_BOX_H_
 #define ZZ_PLATFORM_MESSAGE_BOX_H_
 
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/export/library_export.h"
 #include "platform/text/text.h"
 
 namespace platform {
@@ -43,17 +46,17 @@ class MessageBoxSink {
 };
 
 // Shows `box` through the current sink.
-void show_message_box(const MessageBox& box);
+ZZ_EXPORT void show_message_box(const MessageBox& box);
 
 // Makes `sink` the current sink, or the printing sink on standard output when `sink` is null,
 // and returns the sink that was current. Requires `sink` to outlive its time as current sink.
-MessageBoxSink* set_message_box_sink(MessageBoxSink* sink);
+ZZ_EXPORT MessageBoxSink* set_message_box_sink(MessageBoxSink* sink);
 
 // Prints each box to a stream, its caption, icon and buttons on one line and its text after it,
 // each line break of the text (CR, LF or CR LF) printed as LF:
 //   [Trobisk] (exclamation) <OK>
 //   Ez dago Trobisk ZA/NO Hiztegia kargatua!
-class PrintingMessageBoxSink : public MessageBoxSink {
+class ZZ_EXPORT PrintingMessageBoxSink : public MessageBoxSink {
  public:
   explicit PrintingMessageBoxSink(std::FILE* stream) : stream_(stream) {}
   void show(const MessageBox& box) override;

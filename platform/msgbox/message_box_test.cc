@@ -1,6 +1,8 @@
-// Tests of the message-box service: recording, restoring the sink, printing.
+// Tests of the message-box service: recording, restoring the sink, printing, and one sink for
+// the program and a module it loads at run time.
 #include "platform/msgbox/message_box.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -43,6 +45,18 @@ TEST(MessageBoxes, PrintedWithCaptionIconAndText) {
   EXPECT_EQ(std::string(buffer, size),
             "[Trobisk] (exclamation) <OK>\nEz dago Trobisk ZA/NO Hiztegia kargatua!\n"
             "[Trobisk ZA/NO Hiztegia] <OK>\n\xC3\x91" "and\xC3\xBA\nbi\n\nhiru\nlau\n");
+}
+
+TEST(MessageBoxes, BoxOfAModuleLoadedAtRunTimeReachesTheSinkSetHere) {
+  // The host loads the add-in so; a static copy of the sink in each would print the box.
+  void* module = dlopen(ZZ_TEST_MODULE, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr) << dlerror();
+  auto* show_box = reinterpret_cast<void (*)()>(dlsym(module, "zz_module_show_box"));
+  ASSERT_NE(show_box, nullptr);
+  RecordedMessageBoxes boxes;
+  show_box();
+  ASSERT_EQ(boxes.boxes().size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, u"from the module");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Reads template files; the format is described in template_format.h.
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -217,8 +220,16 @@ TemplateContent parse_template(std::string_view bytes) {
 }
 
 TemplateContent read_template_file(const Text& path) {
-  std::ifstream file(native_path(to_utf8(path)), std::ios::binary);
-  if (!file) host::raise(host::kFileNotFound, u"File not found: " + path);
+  const std::string name = native_path(to_utf8(path));
+  std::error_code error;
+  if (std::filesystem::is_directory(name, error)) {
+    host::raise(host::kFileNotFound, u"File not found: " + path + u" (a folder)");
+  }
+  std::ifstream file(name, std::ios::binary);
+  if (!file) {
+    host::raise(host::kFileNotFound,
+                u"File not found: " + path + u" (" + from_utf8(std::strerror(errno)) + u")");
+  }
   std::string bytes;
   char buffer[4096];
   while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/commandbars/host_errors.h"
+#include "platform/errors/runtime_error.h"
 
 namespace platform::word {
 
@@ -168,8 +169,16 @@ std::shared_ptr<AddIn> AddIns::Add(const std::u16string& file_name, bool install
       return add_in;
     }
   }
-  auto loaded = std::make_shared<word::Template>(
-      file_name, templates::read_template_file(file_name), command_bars_);
+  std::shared_ptr<word::Template> loaded;
+  try {
+    loaded = std::make_shared<word::Template>(file_name, templates::read_template_file(file_name),
+                                              command_bars_);
+  } catch (const platform::RuntimeError& error) {
+    if (failure_listener_) {
+      failure_listener_(u"the template " + file_name + u" cannot be loaded: " + error.description());
+    }
+    throw;
+  }
   auto add_in = std::make_shared<AddIn>(loaded, weak_from_this());
   templates_->Add(loaded);
   add_ins_.push_back(add_in);

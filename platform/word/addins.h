@@ -6,6 +6,7 @@
 #define ZZ_PLATFORM_WORD_ADDINS_H_
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,11 @@ class AddIns : public std::enable_shared_from_this<AddIns> {
   // returns it; a file already loaded is not read again. Raises host::kFileNotFound or
   // host::kBadTemplate as the template reader does.
   std::shared_ptr<AddIn> Add(const std::u16string& file_name, bool install);
+  // Makes `listener` hear, before Add raises, why a template could not be added ("the
+  // template FILE cannot be loaded: REASON"); a null listener hears nothing.
+  void SetFailureListener(std::function<void(const std::u16string&)> listener) {
+    failure_listener_ = std::move(listener);
+  }
   int32_t Count() const;
   // Raises host::kNoSuchMember when `index` is not from 1 to Count().
   std::shared_ptr<AddIn> Item(int32_t index) const;
@@ -108,6 +114,7 @@ class AddIns : public std::enable_shared_from_this<AddIns> {
   std::shared_ptr<commandbars::CommandBars> command_bars_;
   std::shared_ptr<word::Templates> templates_;
   std::vector<std::shared_ptr<AddIn>> add_ins_;
+  std::function<void(const std::u16string&)> failure_listener_;
 };
 
 }  // namespace platform::word

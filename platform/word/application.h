@@ -21,6 +21,10 @@
 #include "platform/template/macro_target.h"
 #include "platform/word/range.h"
 
+namespace platform::forms {
+class Desktop;
+}  // namespace platform::forms
+
 namespace platform::word {
 
 struct HostState;
@@ -53,6 +57,11 @@ class Application : public std::enable_shared_from_this<Application> {
     status_listener_ = std::move(listener);
   }
 
+  // The desktop that the word processor's forms live on, which its add-ins make theirs current
+  // (forms/desktop.h), so that the word processor sees their windows; null when it has none.
+  forms::Desktop* desktop() const { return desktop_; }
+  void SetDesktop(forms::Desktop* desktop) { desktop_ = desktop; }
+
   std::shared_ptr<commandbars::CommandBars> CommandBars() const;
   // The document that later command-bar changes belong to; nullptr for the Normal template.
   std::shared_ptr<Document> CustomizationContext() const;
@@ -83,6 +92,7 @@ class Application : public std::enable_shared_from_this<Application> {
   std::shared_ptr<word::AddIns> add_ins_;
   std::shared_ptr<word::Languages> languages_;
   std::weak_ptr<templates::MacroTarget> macro_target_;
+  forms::Desktop* desktop_ = nullptr;
   std::shared_ptr<Document> customization_context_;
   std::u16string version_ = u"10.0";
   std::u16string status_bar_;

@@ -1,0 +1,207 @@
+// Tests of the command line as a new user meets it: its options and their values, the files it
+// reads, the encodings of documents and scripts, and the messages and exit statuses of
+// failures. Each case runs word_host in a folder of its own ("{dir}" in its arguments), with
+// the files it lists there and, when it names one, a copy of a fixture add-in folder
+// ("{addin}") registered first.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/scenario_host.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CommandCase {
+  const char* name;
+  std::vector<std::string> args;  // after word_host; "{dir}" is the case's folder
+  int status;
+  std::vector<std::string> err_has;  // texts that standard error holds
+  std::vector<std::string> out_has;  // texts that standard output holds
+  std::vector<std::string> never;    // texts that neither holds
+  std::map<std::string, std::string> files = {};  // made in the case's folder
+  const char* addin_folder = nullptr;             // copied to {dir}/addin and registered
+  std::map<std::string, std::string> addin_files = {};  // replaced in the copy ("" removes)
+
+  friend void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
+};
+
+constexpr char kRegistry[] = "--registry={dir}/registry.txt";
+constexpr char kBasqueDoc[] = "Etxea\r\nlang 3082\nma\xF1" "ana\n";  // Windows-1252
+
+const CommandCase kCases[] = {
+    // --help, unknown options, missing and bad values
+    {"HelpPrintsUsageAndTheSteps", {"--help"}, 0, {},
+     {"usage: word_host", "--encoding NAME", "open-file PATH [LANGUAGE]", "refresh bar|menu"}, {}},
+    {"UnknownOptionIsNamed", {"--colour", "red"}, 2, {"word_host: unknown option --colour"}, {}, {}},
+    {"OptionWithoutItsValue", {"--script"}, 2, {"--script needs a value\nusage: word_host"}, {},
+     {}},
+    {"NoOperandsAfterTheOptions", {kRegistry, "--text", "etxe", "--", "--cursor"}, 2,
+     {"unexpected argument '--cursor'"}, {}, {}},
+    {"NoDocumentAndNoScript", {kRegistry}, 2, {"give --script, --text or --file"}, {}, {}},
+    {"PopupValueIsChecked", {kRegistry, "--text", "etxe", "--popup", "sideways"}, 2,
+     {"--popup: bad value 'sideways' (bar, menu or both)"}, {}, {"> open"}},
+    {"CursorValueIsChecked", {kRegistry, "--text", "etxe", "--cursor", "1x"}, 2,
+     {"--cursor: bad value '1x'"}, {}, {}},
+    {"SpanNeedsThreeNumbers", {kRegistry, "--text", "etxe", "--span", "0:2"}, 2,
+     {"--span: bad value '0:2' (START:END:ID"}, {}, {}},
+    {"EncodingIsChecked", {kRegistry, "--file", "{dir}/doc.txt", "--encoding", "latin9"}, 2,
+     {"--encoding: unknown encoding 'latin9'"}, {}, {}},
+    {"ScriptExcludesADocument", {kRegistry, "--script", "{dir}/s.txt", "--text", "etxe"}, 2,
+     {"give one of --script, --text and --file, once"}, {}, {}},
+    {"DocumentOptionsNeedADocument", {kRegistry, "--script", "{dir}/s.txt", "--cursor", "1"}, 2,
+     {"go with --text or --file"}, {}, {}, {{"s.txt", "quit\n"}}},
+    {"OptionsInEitherStyleAndAnyOrder",
+     {"--popup=bar", "--cursor", "1", kRegistry, "--text=etxe"}, 0, {},
+     {"> start\n> open etxe 1069\n> cursor 1\n> refresh bar\nerror 4198 (Microsoft Word): "
+      "Unable to run the specified macro: Kontsulta_Eguneratu\n> quit\n"}, {}},
+    // a value is never pasted into the script: a newline stays inside the text
+    {"NewlineInAValueInjectsNoStep", {kRegistry, "--popup", "bar", "--text", "a\nrefresh menu"}, 0,
+     {}, {"> open \"a\\nrefresh menu\" 1069"}, {"> refresh menu"}},
+    // non-UTF-8 arguments are refused and never echoed raw
+    {"NonUtf8ArgumentIsShownEscaped", {kRegistry, "--text", "San Sebasti\xE1n"}, 2,
+     {"--text: the value is not UTF-8: San Sebasti\\xE1n"}, {}, {"\xE1"}},
+
+    // files: folders, missing files, the script's own checks
+    {"DocumentThatIsAFolder", {kRegistry, "--file", "{dir}"}, 2, {"{dir}: is a directory"}, {},
+     {"> quit"}},
+    {"ScriptThatIsAFolder", {kRegistry, "--script", "{dir}"}, 2, {"{dir}: is a directory"}, {}, {}},
+    {"MissingScriptGivesTheSystemsReason", {kRegistry, "--script", "{dir}/none.txt"}, 1,
+     {"{dir}/none.txt: No such file or directory"}, {}, {}},
+    {"DocumentThatIsAFolderInAScript", {kRegistry, "--script", "{dir}/s.txt"}, 2,
+     {"{dir}/s.txt line 2: open-file: {dir}: is a directory"}, {"> open-file {dir}"},
+     {"> quit"}, {{"s.txt", "start\nopen-file {dir}\nquit\n"}}},
+    {"StepWithTooManyArguments", {kRegistry, "--script", "{dir}/s.txt"}, 2,
+     {"{dir}/s.txt line 2: cursor: too many arguments (cursor N)"}, {}, {"> "},
+     {{"s.txt", "open etxe\ncursor 1 2\n"}}},
+    {"StepWithABadNumber", {kRegistry, "--script", "{dir}/s.txt"}, 2,
+     {"line 1: select: END is not a whole number: x"}, {}, {"> "}, {{"s.txt", "select 1 x\n"}}},
+    {"UnknownStep", {kRegistry, "--script", "{dir}/s.txt"}, 2, {"line 3: unknown step opne"}, {},
+     {"> "}, {{"s.txt", "# a comment\n\nopne etxe\n"}}},
+    {"ScriptLineThatIsNotUtf8", {kRegistry, "--script", "{dir}/s.txt"}, 2,
+     {"line 1: not UTF-8: open ma\\xF1ana"}, {}, {"\xF1"}, {{"s.txt", "open ma\xF1" "ana\n"}}},
+    {"ByteOrderMarkIsSkipped", {kRegistry, "--script", "{dir}/s.txt"}, 0, {},
+     {"> start\n> open etxe\n"}, {"unknown step"}, {{"s.txt", "\xEF\xBB\xBFopen etxe\n"}}},
+    {"SecondStartIsAnError", {kRegistry, "--script", "{dir}/s.txt"}, 2,
+     {"line 3: start: the registered add-ins are connected already (line 1)"}, {}, {"> "},
+     {{"s.txt", "start\nopen etxe\nstart\nquit\n"}}},
+    {"ConnectRegisteredAfterStartIsAnError", {kRegistry, "--script", "{dir}/s.txt"}, 2,
+     {"line 2: connect-registered: the registered add-ins are connected already"}, {}, {},
+     {{"s.txt", "start\nconnect-registered\n"}}},
+
+    // documents in Windows-1252 and UTF-8
+    {"Windows1252DocumentIsConverted", {kRegistry, "--script", "{dir}/s.txt"}, 0, {},
+     {"> find mañana\n> quit"}, {"warning"},
+     {{"doc.txt", kBasqueDoc}, {"s.txt", "open-file {dir}/doc.txt\nfind mañana\n"}}},
+    {"Utf8DocumentReadAsWindows1252IsWarnedOf", {kRegistry, "--script", "{dir}/s.txt"}, 2,
+     {"warning: {dir}/doc.txt line 3 is UTF-8 but read as Windows-1252 (give --encoding utf-8)",
+      "s.txt line 2: find: no mañana in the document"},
+     {}, {},
+     {{"doc.txt", "Etxea\nlang 3082\nmañana\n"}, {"s.txt", "open-file {dir}/doc.txt\nfind mañana\n"}}},
+    {"Utf8DocumentWithItsEncoding",
+     {kRegistry, "--encoding", "UTF-8", "--script", "{dir}/s.txt"}, 0, {}, {"> find mañana"},
+     {"warning"},
+     {{"doc.txt", "\xEF\xBB\xBF" "Etxea\nlang 3082\nmañana\n"},
+      {"s.txt", "open-file {dir}/doc.txt\nfind mañana\n"}}},
+    {"Windows1252DocumentReadAsUtf8",
+     {kRegistry, "--encoding", "utf-8", "--file", "{dir}/doc.txt"}, 1,
+     {"{dir}/doc.txt line 3 is not UTF-8: ma\\xF1ana"}, {}, {"\xF1", "> quit"},
+     {{"doc.txt", kBasqueDoc}}},
+
+    // registration and the registry file
+    {"RegisteringAFileThatIsNoLibrary",
+     {kRegistry, "--register", "{dir}/lib.so", "--text", "etxe"}, 1,
+     {"cannot register {dir}/lib.so: the library {dir}/lib.so cannot be loaded: "}, {},
+     {"> start", "registry:"}, {{"lib.so", "not a library\n"}}},
+    {"RegistryInAFolderThatDoesNotExist",
+     {"--registry", "{dir}/none/registry.txt", "--register", "{dir}/lib.so", "--text", "etxe"}, 1,
+     {"registry file '{dir}/none/registry.txt': folder {dir}/none: No such file or directory"}, {},
+     {"> start"}, {{"lib.so", ""}}},
+    {"DamagedRegistryFileEndsTheStart", {kRegistry, "--text", "etxe"}, 1,
+     {"word_host: registry file '{dir}/registry.txt': "}, {"> start\n"}, {"> refresh", "error 4198"},
+     {{"registry.txt", "[HKEY_CLASSES_ROOT\\x]\nthis is no value\n"}}},
+
+    // the add-in's failures with their causes
+    {"MissingCategoryFileIsNamed", {kRegistry, "--register", "{addin}", "--text", "etxe"}, 0,
+     {"word_host: {dir}/addin\\ESKat03.txt: No such file or directory"},
+     {"start-up complete of TrbZUZU06.Connect failed: error 53 (Scripting.FileSystemObject): File "
+      "not found\n"},
+     {}, {}, ZZ_SCENARIO_ADDIN, {{"ESKat03.txt", ""}}},
+    {"LibraryThatCannotBeLoadedGivesTheLoadersReason",
+     {kRegistry, "--register", "{addin}", "--text", "etxe"}, 0, {},
+     {"failed: error 48 (itzdic03.dll): Error in loading DLL itzdic03.dll: {dir}/addin/libitzdic03.so: "},
+     {"File not found: itzdic03"}, {}, ZZ_SCENARIO_ADDIN, {{"libitzdic03.so", "not a library"}}},
+    {"DamagedMasterTemplateIsReported", {kRegistry, "--register", "{addin}", "--text", "etxe"}, 0,
+     {"word_host: the template {dir}/addin\\TrbZUZU0601.dot cannot be loaded: "},
+     {"error 4198 (Microsoft Word): Unable to run the specified macro: Kontsulta_Eguneratu"}, {},
+     {}, ZZ_SCENARIO_ADDIN, {{"TrbZUZU0600.dot", "bar \"unterminated\n"}}},
+    {"TemplateCopyThatCannotBeMadeIsReported",
+     {kRegistry, "--register", "{addin}", "--text", "etxe"}, 0,
+     {"word_host: the template {dir}/addin\\TrbZUZU0601.dot cannot be loaded: File not found: "},
+     {"error 4198 (Microsoft Word)"}, {}, {}, ZZ_SCENARIO_ADDIN, {{"TrbZUZU0601.dot/", ""}}},
+    {"ConnectingAConnectedAddInAgain",
+     {kRegistry, "--register", "{addin}", "--script", "{dir}/s.txt"}, 0, {},
+     {"> connect TrbZUZU06.Connect\nTrbZUZU06.Connect is connected already\n"}, {}, 
+     {{"s.txt", "start\nconnect TrbZUZU06.Connect\nquit\n"}}, ZZ_SCENARIO_ADDIN},
+};
+
+std::string with_folder(std::string text, const std::string& folder) {
+  for (size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, folder);
+  return text;
+}
+
+class CommandLineTest : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(CommandLineTest, ExitStatusAndMessages) {
+  const CommandCase& c = GetParam();
+  const fs::path folder = run_folder(std::string("cli_") + c.name);
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string dir = folder.string();
+  for (const auto& [name, content] : c.files) {
+    std::ofstream(folder / name, std::ios::binary) << with_folder(content, dir);
+  }
+  std::vector<std::string> argv = {ZZ_WORD_HOST};
+  if (c.addin_folder != nullptr) {
+    fs::copy(c.addin_folder, folder / "addin");
+    for (const auto& [name, content] : c.addin_files) {
+      const fs::path file = folder / "addin" / name;
+      fs::remove(file);
+      if (name.ends_with("/")) {
+        fs::create_directory(file);
+      } else if (!content.empty()) {
+        std::ofstream(file, std::ios::binary) << content;
+      }
+    }
+  }
+  for (const std::string& arg : c.args) {
+    argv.push_back(with_folder(arg == "{addin}" ? "{dir}/addin/libTrbZUZU06.so" : arg, dir));
+  }
+  const CommandRun run = run_command(argv, folder);
+  const std::string shown = "stdout:\n" + run.out + "stderr:\n" + run.err;
+  EXPECT_EQ(run.status, c.status) << shown;
+  for (const std::string& text : c.err_has) {
+    EXPECT_NE(run.err.find(with_folder(text, dir)), std::string::npos) << text << "\n" << shown;
+  }
+  for (const std::string& text : c.out_has) {
+    EXPECT_NE(run.out.find(with_folder(text, dir)), std::string::npos) << text << "\n" << shown;
+  }
+  for (const std::string& text : c.never) {
+    EXPECT_EQ(shown.find(with_folder(text, dir)), std::string::npos) << text << "\n" << shown;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<CommandCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,130 @@
+// The step table and the check of a script against it.
+#include "host/steps.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "host/console_text.h"
+#include "platform/text/text.h"
+
+namespace host {
+namespace {
+
+bool is_choice(std::string_view choices, std::string_view word) {
+  while (true) {
+    const size_t bar = choices.find('|');
+    if (choices.substr(0, bar) == word) return true;
+    if (bar == std::string_view::npos) return false;
+    choices.remove_prefix(bar + 1);
+  }
+}
+
+bool connects_registered(const StepSpec& spec) {
+  return spec.name == "start" || spec.name == "connect-registered";
+}
+
+std::string usage_of(const StepSpec& spec) {
+  std::string usage(spec.name);
+  for (const ArgSpec& arg : spec.args) {
+    usage += ' ';
+    usage += arg.optional ? "[" : "";
+    usage += arg.kind == ArgKind::kChoice ? std::string(arg.choices) : std::string(arg.name);
+    usage += arg.optional ? "]" : "";
+  }
+  return usage;
+}
+
+CheckedStep check_step(const ScriptStep& step) {
+  const std::string& name = step.words[0];
+  const StepSpec* spec = nullptr;
+  for (const StepSpec& row : step_table()) {
+    if (row.name == name) spec = &row;
+  }
+  if (spec == nullptr) throw ScriptError("unknown step " + printable(name));
+  const size_t given = step.words.size() - 1;
+  size_t required = 0;
+  for (const ArgSpec& arg : spec->args) required += arg.optional ? 0 : 1;
+  if (given < required || given > spec->args.size()) {
+    throw ScriptError(name + ": " + (given < required ? "too few" : "too many") +
+                      " arguments (" + usage_of(*spec) + ")");
+  }
+  std::vector<std::string> words(step.words.begin() + 1, step.words.end());
+  std::vector<int32_t> numbers(words.size(), 0);
+  for (size_t i = 0; i < words.size(); ++i) {
+    const ArgSpec& arg = spec->args[i];
+    const std::string& word = words[i];
+    if (arg.kind == ArgKind::kNumber) {
+      const char* end = word.data() + word.size();
+      auto [stop, error] = std::from_chars(word.data(), end, numbers[i]);
+      if (word.empty() || error != std::errc() || stop != end) {
+        throw ScriptError(name + ": " + std::string(arg.name) + " is not a whole number: " +
+                          printable(word));
+      }
+    } else if (arg.kind == ArgKind::kLetter && platform::from_utf8(word).size() != 1) {
+      throw ScriptError(name + ": " + std::string(arg.name) + " is one character, not " +
+                        printable(word));
+    } else if (arg.kind == ArgKind::kChoice && !is_choice(arg.choices, word)) {
+      throw ScriptError(name + ": " + printable(word) + " is not one of " +
+                        std::string(arg.choices));
+    }
+  }
+  return {spec, StepArgs(std::move(words), std::move(numbers)), step_source(step.words), step.line};
+}
+
+}  // namespace
+
+const std::vector<StepSpec>& step_table() {
+  static const std::vector<StepSpec> table = [] {
+    std::vector<StepSpec> rows = addin_steps();
+    for (StepSpec& row : document_steps()) rows.push_back(std::move(row));
+    for (StepSpec& row : window_steps()) rows.push_back(std::move(row));
+    return rows;
+  }();
+  return table;
+}
+
+std::vector<CheckedStep> check_steps(const std::vector<ScriptStep>& steps) {
+  std::vector<CheckedStep> checked;
+  size_t connected_on = 0;  // the line of the first connection of the registered add-ins
+  bool connected = false;
+  for (const ScriptStep& step : steps) {
+    const std::string where = step.line > 0 ? "line " + std::to_string(step.line) + ": " : "";
+    try {
+      checked.push_back(check_step(step));
+    } catch (const ScriptError& error) {
+      throw ScriptError(where + error.what());
+    }
+    if (!connects_registered(*checked.back().spec)) continue;
+    if (connected) {
+      throw ScriptError(where + step.words[0] + ": the registered add-ins are connected already" +
+                        (connected_on > 0 ? " (line " + std::to_string(connected_on) + ")" : ""));
+    }
+    connected = true;
+    connected_on = step.line;
+  }
+  return checked;
+}
+
+std::string steps_help() {
+  constexpr size_t kIndent = 30;
+  constexpr size_t kWidth = 100;
+  std::string help;
+  for (const StepSpec& spec : step_table()) {
+    std::string line = "  " + usage_of(spec);
+    line.resize(std::max(line.size() + 1, kIndent), ' ');
+    // The text wraps at word boundaries, each further line indented under the first.
+    std::string_view text = spec.help;
+    while (!text.empty()) {
+      size_t room = kWidth > line.size() ? kWidth - line.size() : 0;
+      size_t cut = text.size() <= room ? text.size() : text.rfind(' ', room);
+      if (cut == std::string_view::npos || cut == 0) cut = std::min(text.find(' '), text.size());
+      line += text.substr(0, cut);
+      text.remove_prefix(std::min(cut + 1, text.size()));
+      help += line + "\n";
+      line.assign(kIndent, ' ');
+    }
+  }
+  return help;
+}
+
+}  // namespace host

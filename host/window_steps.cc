@@ -1,0 +1,202 @@
+// The steps on the add-ins' windows: opening them through the template's macros, acting on
+// their controls as a user would, and printing a window as a text tree.
+#include <cstdio>
+
+#include "host/console_text.h"
+#include "host/session.h"
+#include "host/steps.h"
+#include "platform/forms/control.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_dump.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/user_actions.h"
+#include "platform/forms_qt/interactive.h"
+#include "platform/forms_qt/screenshot.h"
+#include "platform/text/text.h"
+
+namespace host {
+namespace {
+
+using platform::forms::Control;
+using platform::forms::Form;
+using platform::forms::User;
+
+const ArgSpec kForm = {"WINDOW"};
+const ArgSpec kControl = {"CONTROL"};
+
+// The loaded window named by argument 0, or nullptr after saying that there is none.
+Form* window(Session& session, const StepArgs& args) {
+  Form* form = session.desktop().find_form(platform::from_utf8(args.text(0)));
+  if (form == nullptr) std::printf("no window %s\n", printable(args.text(0)).c_str());
+  return form;
+}
+
+// The control of `form` named by argument 1, or nullptr after saying that there is none.
+Control* control(Form& form, const StepArgs& args) {
+  Control* found = form.control(platform::from_utf8(args.text(1)));
+  if (found == nullptr) {
+    std::printf("no control %s in %s\n", printable(args.text(1)).c_str(),
+                printable(args.text(0)).c_str());
+  }
+  return found;
+}
+
+// Says so when an action did not reach the window: the control is hidden, disabled or takes no
+// such action, or the window is not shown.
+void tell(bool reached) {
+  if (!reached) std::printf("nothing happens\n");
+}
+
+// Runs `act` on the window of argument 0.
+template <class Act>
+void on_window(Session& session, const StepArgs& args, Act act) {
+  if (Form* form = window(session, args)) tell(act(*form));
+}
+
+// Runs `act` on the control of arguments 0 and 1.
+template <class Act>
+void on_control(Session& session, const StepArgs& args, Act act) {
+  Form* form = window(session, args);
+  if (form == nullptr) return;
+  if (Control* found = control(*form, args)) tell(act(*found));
+}
+
+void open_window(Session& session, const StepArgs& args) {
+  session.word().Run(args.text(0) == "dictionary" ? u"Informazio_Gehiago_Erakutsi"
+                                                   : u"About_Leihoa_Erakutsi");
+}
+
+void click(Session& session, const StepArgs& args) {
+  on_control(session, args, [](Control& found) {
+    if (found.kind() == platform::forms::ControlKind::kMenu) {
+      return User::click_menu(static_cast<platform::forms::Menu&>(found));
+    }
+    return User::click(found);
+  });
+}
+
+void double_click(Session& session, const StepArgs& args) {
+  on_control(session, args, [&](Control& found) { return User::double_click(found, args.number_or(2, 0)); });
+}
+
+void choose(Session& session, const StepArgs& args) {
+  on_control(session, args, [&](Control& found) { return User::choose(found, args.number(2)); });
+}
+
+void type_into(Session& session, const StepArgs& args) {
+  on_control(session, args, [&](Control& found) {
+    return User::type(found, platform::from_utf8(args.text(2)));
+  });
+}
+
+void select_text(Session& session, const StepArgs& args) {
+  on_control(session, args, [&](Control& found) {
+    return User::select_text(found, args.number(2), args.number(3));
+  });
+}
+
+void focus(Session& session, const StepArgs& args) {
+  on_control(session, args, [](Control& found) { return User::focus(found); });
+}
+
+void key(Session& session, const StepArgs& args) {
+  on_window(session, args, [&](Form& form) {
+    const std::string& which = args.text(1);
+    if (which == "enter") return User::press_enter(form);
+    if (which == "escape") return User::press_escape(form);
+    return User::press_tab(form, which == "shift-tab");
+  });
+}
+
+void alt(Session& session, const StepArgs& args) {
+  const platform::Text letter = platform::from_utf8(args.text(1));
+  on_window(session, args, [&](Form& form) { return User::press_access_key(form, letter[0]); });
+}
+
+void repaint(Session& session, const StepArgs& args) {
+  on_window(session, args, [](Form& form) { return User::uncover(form); });
+}
+
+void minimize(Session& session, const StepArgs& args) {
+  on_window(session, args, [](Form& form) { return User::minimize(form); });
+}
+
+void restore(Session& session, const StepArgs& args) {
+  on_window(session, args, [](Form& form) { return User::restore(form); });
+}
+
+void close_window(Session& session, const StepArgs& args) {
+  on_window(session, args, [](Form& form) { return User::close(form); });
+}
+
+void dump(Session& session, const StepArgs& args) {
+  const platform::Text name = platform::from_utf8(args.text(0));
+  Form* form = session.desktop().find_form(name);
+  if (form == nullptr) {
+    std::printf("form %s not loaded\n", printable(args.text(0)).c_str());
+    return;
+  }
+  std::printf("%s", platform::forms::form_dump(*form).c_str());
+}
+
+void windows(Session& session, const StepArgs&) {
+  for (const Form* form : session.desktop().forms()) {
+    std::printf("%s%s\n", platform::to_utf8(form->Name()).c_str(), form->Visible() ? "" : " hidden");
+  }
+}
+
+void screenshot(Session& session, const StepArgs& args) {
+  std::string problem;
+  if (!platform::forms_qt::write_form_screenshot(session.desktop(), platform::from_utf8(args.text(0)),
+                                                 args.text(1), &problem)) {
+    std::printf("no screenshot: %s\n", problem.c_str());
+  }
+}
+
+void interact(Session& session, const StepArgs&) {
+  std::string problem;
+  if (!platform::forms_qt::use_windows_until_closed(session.desktop(), &problem)) {
+    throw HostError(problem, kUsageStatus);
+  }
+}
+
+void clock(Session& session, const StepArgs& args) {
+  if (args.number(0) < 0) throw ScriptError("clock: the time goes forward only");
+  session.desktop().advance_clock(args.number(0));
+}
+
+}  // namespace
+
+std::vector<StepSpec> window_steps() {
+  return {
+      {"open-window", {{"WHICH", ArgKind::kChoice, false, "dictionary|about"}}, open_window,
+       "run the template's macro that opens the dictionary window or the About window"},
+      {"windows", {}, windows, "print the loaded windows"},
+      {"dump", {kForm}, dump,
+       "print WINDOW as a tree: each control's kind, name, text, items, flags, tooltip, picture"},
+      {"click", {kForm, kControl}, click, "click a control (or a menu item) of WINDOW"},
+      {"double-click", {kForm, kControl, {"WHERE", ArgKind::kNumber, true}}, double_click,
+       "double-click a list's item WHERE, or a rich text box at character WHERE (default 0)"},
+      {"choose", {kForm, kControl, {"INDEX", ArgKind::kNumber}}, choose,
+       "choose item INDEX of a list, combo box or tab strip (from 0) or toolbar (from 1)"},
+      {"type-into", {kForm, kControl, {"TEXT"}}, type_into,
+       "type TEXT into a text box or combo box, key by key"},
+      {"select-text", {kForm, kControl, {"START", ArgKind::kNumber}, {"LENGTH", ArgKind::kNumber}},
+       select_text, "select LENGTH characters from START of a text box with the mouse"},
+      {"focus", {kForm, kControl}, focus, "move the focus to a control"},
+      {"key", {kForm, {"KEY", ArgKind::kChoice, false, "enter|escape|tab|shift-tab"}}, key,
+       "press a key on WINDOW"},
+      {"alt", {kForm, {"LETTER", ArgKind::kLetter}}, alt, "press Alt and LETTER on WINDOW (an access key)"},
+      {"repaint", {kForm}, repaint, "uncover WINDOW after another window covered it"},
+      {"minimize", {kForm}, minimize, "minimize WINDOW"},
+      {"restore", {kForm}, restore, "restore WINDOW from minimized"},
+      {"close-window", {kForm}, close_window, "close WINDOW with its close box"},
+      {"clock", {{"MS", ArgKind::kNumber}}, clock, "let MS milliseconds pass for the timers"},
+      {"screenshot", {kForm, {"PATH"}}, screenshot, "write WINDOW as a PNG picture to PATH"},
+      {"interact", {}, interact,
+       "show the windows to a person until the last is closed (word_host --gui)"},
+  };
+}
+
+}  // namespace host

@@ -1,0 +1,20 @@
+// The help viewer's window: one help page of the add-in's folder (HTML, whatever the file's
+// extension), with its links followed inside the window and addresses of the web opened in
+// the desktop's browser.
+#ifndef ZZ_PLATFORM_FORMS_QT_HELP_VIEWER_HELP_WINDOW_H_
+#define ZZ_PLATFORM_FORMS_QT_HELP_VIEWER_HELP_WINDOW_H_
+
+#include <QString>
+#include <QTextBrowser>
+#include <memory>
+
+namespace platform::forms_qt {
+
+// Returns a window, not yet shown, that shows the page at `path`, titled with the page's
+// title (the file's name when it has none); or nullptr when the file cannot be read, with the
+// reason in `problem`. Requires a QApplication.
+std::unique_ptr<QTextBrowser> make_help_window(const QString& path, QString* problem);
+
+}  // namespace platform::forms_qt
+
+#endif  // ZZ_PLATFORM_FORMS_QT_HELP_VIEWER_HELP_WINDOW_H_
