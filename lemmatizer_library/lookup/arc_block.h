@@ -1,18 +1,7 @@
-// Decodes the arcs of a compacted network's arc block, the byte block that stands in for the
-// states and arcs of such a network. Every read is checked against the block's end, so no
-// byte sequence from a file makes the walk read outside the block.
-//
-// Layout of the byte-coded blocks (types 0 to 4, told by the block's first byte):
-//   state        [state number]  arc  arc ... arc(last)      the number only when names_matter
-//   arc          label field, destination field
-//   label field  first byte: bit 7 more bytes follow, bit 6 destination final, bit 5 last arc
-//                of the state, bits 0-4 high part of the label index; each further byte adds
-//                bits 0-6 (most significant first) and goes on while its bit 7 is set
-//   destination  the destination state's position counted from the block's start:
-//                type 0 a variable-length number, types 1 to 4 a number of that many bytes
-// A variable-length number gives 7 bits a byte (bits 0-6), most significant first, bit 7
-// announcing another byte: 0x81 0x05 is 133. A fixed-width number is read in a byte order
-// that depends on where it starts (read_fixed_destination).
+// Decodes the arcs of a compacted network's byte-coded arc block (block types 0 to 4), the byte
+// block that stands in for the states and arcs of such a network; the layout is that of
+// lemmatizer_library/reader/network_format.h. Every read is checked against the block's end,
+// so no byte sequence from a file makes the walk read outside the block.
 #ifndef ZZ_LEMMATIZER_LOOKUP_ARC_BLOCK_H_
 #define ZZ_LEMMATIZER_LOOKUP_ARC_BLOCK_H_
 
@@ -20,20 +9,12 @@
 
 namespace fst {
 
-// First bytes of the block types that are not byte-coded.
-inline constexpr int kWordCodedBlock = 99;   // "c"
-inline constexpr int kUnsupportedBlock = 100;  // "d"
-
 // One decoded label field.
 struct ArcLabelField {
   uint32_t label_index;
   bool destination_final;
   bool last_arc;
 };
-
-// Returns the `width`-byte number (1 to 4) that starts `offset` bytes into `block`, in the byte
-// order that belongs to that offset. Requires offset + width within the block.
-uint32_t read_fixed_destination(const uint8_t* block, uint32_t offset, int width);
 
 // A byte-coded block with its destination width (0: variable-length).
 class ByteCodedBlock {

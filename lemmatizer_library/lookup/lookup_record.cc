@@ -6,11 +6,11 @@
 #include "lemmatizer_library/engine/release.h"
 #include "lemmatizer_library/engine/startup.h"
 #include "lemmatizer_library/lookup/apply_network.h"
-#include "lemmatizer_library/lookup/arc_block.h"
 #include "lemmatizer_library/lookup/blocking_symbols.h"
 #include "lemmatizer_library/lookup/parse_trie_builder.h"
 #include "lemmatizer_library/lookup/parse_word.h"
 #include "lemmatizer_library/lookup/range_map.h"
+#include "lemmatizer_library/reader/network_format.h"
 #include "lemmatizer_library/reader/network_reader.h"
 
 namespace fst {
@@ -36,9 +36,9 @@ void refuse_unwalkable(const NETWORK* net) {
     report_fatal("Cannot look up a tabular network", "MAKE_LOOKUP_RECORD", 0);
   }
   if (net->arc_storage == kArcBlock && net->block_length > 0 &&
-      net->states.block[0] == kWordCodedBlock) {
+      net->states.block[0] == network_format::kWordCodedBlock) {
     report_fatal("Word-coded arc blocks are not supported", "MAKE_LOOKUP_RECORD",
-                 kWordCodedBlock);
+                 network_format::kWordCodedBlock);
   }
 }
 

@@ -10,11 +10,13 @@
 #include "lemmatizer_library/lookup/lookup_state.h"
 #include "lemmatizer_library/lookup/side_tables.h"
 #include "lemmatizer_library/lookup/walk_table.h"
+#include "lemmatizer_library/reader/network_format.h"
 
 namespace fst {
 namespace {
 
-constexpr int kLargestByteCodedType = 4;
+using network_format::kLargestByteCodedBlock;
+using network_format::kUnsupportedBlock;
 
 struct CompactedState {
   ByteCodedBlock block{nullptr, 0, 0};
@@ -53,11 +55,11 @@ void PREPARE_COMPACTED(NETWORK* network) {
     report_fatal("Empty arc block", "INIT_COMPACT_NET_GLOBALS", 0);
   }
   const int type = block[0];
-  if (type > kLargestByteCodedType && type != kUnsupportedBlock) {
+  if (type > kLargestByteCodedBlock && type != kUnsupportedBlock) {
     report_fatal("Bad first byte", "INIT_COMPACT_NET_GLOBALS", type);
   }
   compacted.type = type;
-  compacted.block = ByteCodedBlock(block, length, type <= kLargestByteCodedType ? type : 0);
+  compacted.block = ByteCodedBlock(block, length, type <= kLargestByteCodedBlock ? type : 0);
   // A start outside the block reads as a state without arcs.
   const auto start = reinterpret_cast<std::uintptr_t>(network->start.position) -
                      reinterpret_cast<std::uintptr_t>(block);
@@ -68,7 +70,7 @@ void PREPARE_COMPACTED(NETWORK* network) {
       labels != nullptr && labels->len > 0 ? static_cast<std::uint32_t>(labels->len) : 0;
   compacted.names_matter = (network->flags & kNetNamesMatter) != 0;
   compacted.start_final = (network->flags & kNetStartFinal) != 0;
-  if (type <= kLargestByteCodedType && network->arc_table == nullptr) {
+  if (type <= kLargestByteCodedBlock && network->arc_table == nullptr) {
     network->arc_table = MAKE_COMPACTED_ARC_TABLE(network, type);
   }
   compacted.table = network->arc_table;

@@ -1,11 +1,11 @@
 // The walk of a compacted network, whose arcs are one byte block decoded as the walk meets
-// them (the layout is in arc_block.h). It runs inside the lookup: same parsed input, path
-// buffer, limit and callback as the walk of standard networks (lookup_state.h).
+// them (the block types and layouts are in lemmatizer_library/reader/network_format.h). It
+// runs inside the lookup: same parsed input, path buffer, limit and callback as the walk of
+// standard networks (lookup_state.h).
 //
-// Block types by first byte: 0 to 4 byte-coded (destinations variable-length or of 1 to 4
-// bytes), 100 ("d") known but not supported. A word-coded block ("c", 99) holds memory
-// addresses of the process that wrote it; the lookup record refuses it at load, so here it
-// is an unknown first byte like any other.
+// Byte-coded blocks are walked; the unsupported type ("d") is known and delivers nothing. A
+// word-coded block ("c") holds memory addresses of the process that wrote it; the lookup
+// record refuses it at load, so here it is an unknown first byte like any other.
 #ifndef ZZ_LEMMATIZER_LOOKUP_WALK_COMPACTED_H_
 #define ZZ_LEMMATIZER_LOOKUP_WALK_COMPACTED_H_
 

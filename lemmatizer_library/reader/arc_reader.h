@@ -1,17 +1,12 @@
-// Reads the arcs of a network record in one of two encodings.
+// Reads the arcs of a network record in one of the two encodings of network_format.h.
 //
 // Standard networks: states numbered in order of appearance from 0 (the start state), arcs
-// depth first. Each arc is an arc header and a destination.
-//   arc header, first byte: bit 6 always 1; bit 5 last arc of its source; bit 4 destination
-//     final; bit 7 a continuation byte follows; bits 0-3 the high bits of the label index;
-//     each continuation byte adds 7 bits, as in a number.
-//   destination, by its first byte: bit 6 set: a new state with arcs, whose first arc header
-//     this byte is (its subtree follows at once); else an unsigned number, the number of a
-//     state already made or, when equal to the states made so far, a new state without arcs.
-// After a state's last arc the reading goes back to the state being read before it.
+// depth first, each an arc header and a destination. A destination that is a new state with
+// arcs is the header of that state's first arc, and its subtree follows at once; after a
+// state's last arc the reading goes back to the state being read before it.
 //
-// Compacted networks: a number (the start offset inside the block), a number (the block
-// length), then the block raw; the walk of compacted networks reads the block.
+// Compacted networks: the start offset, the block length, then the block raw; the walk of
+// compacted networks reads the block.
 #ifndef ZZ_LEMMATIZER_READER_ARC_READER_H_
 #define ZZ_LEMMATIZER_READER_ARC_READER_H_
 

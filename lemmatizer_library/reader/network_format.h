@@ -70,7 +70,8 @@
 //                            types 1 to 4 a fixed-width number (fixed_destination_shifts)
 //
 // A word-coded arc is 6 bytes: a 16-bit little-endian word (label index << 2, bit 1 last arc,
-// bit 0 destination final) and the destination's high then low 16 bits, each little-endian.
+// bit 0 destination final) and the destination's high then low 16 bits, each little-endian:
+// label index 3, last arc, destination 0x00010203 is "0E 00 01 00 03 02".
 #ifndef ZZ_LEMMATIZER_READER_NETWORK_FORMAT_H_
 #define ZZ_LEMMATIZER_READER_NETWORK_FORMAT_H_
 
@@ -110,15 +111,28 @@ inline constexpr std::uint32_t kNamesMatter = 1u << 10;
 inline constexpr std::uint32_t kTabular = 1u << 11;
 }  // namespace stored_flag
 
+// Block types: 0 to kLargestByteCodedBlock byte-coded, each type the width of its fixed
+// destinations (0 variable-length ones).
+inline constexpr std::uint8_t kLargestByteCodedBlock = 4;
 inline constexpr std::uint8_t kWordCodedBlock = 'c';    // 99: holds memory addresses
 inline constexpr std::uint8_t kUnsupportedBlock = 'd';  // 100
-inline constexpr int kLargestDestinationWidth = 4;
 
 inline constexpr std::uint8_t kBlockMore = 0x80;
 inline constexpr std::uint8_t kBlockDestinationFinal = 0x40;
 inline constexpr std::uint8_t kBlockLastArc = 0x20;
 inline constexpr std::uint8_t kBlockLabelBits = 0x1F;
 inline constexpr std::uint8_t kBlockGroupBits = 0x7F;
+
+// A word-coded arc: a 16-bit little-endian word, the label index shifted left by
+// kWordLabelShift with kWordLastArc and kWordDestinationFinal, then the destination with
+// its byte i at bit kWordDestinationShifts[i]. The word is read signed, so label indexes
+// above kLargestWordLabel do not fit.
+inline constexpr int kWordArcBytes = 6;
+inline constexpr int kWordLabelShift = 2;
+inline constexpr std::uint16_t kWordLastArc = 0x2;
+inline constexpr std::uint16_t kWordDestinationFinal = 0x1;
+inline constexpr std::int32_t kLargestWordLabel = 0x7FFF >> kWordLabelShift;  // 8191
+inline constexpr std::array<int, 4> kWordDestinationShifts = {16, 24, 0, 8};
 
 // Byte orders of a fixed-width destination: shifts[i] is the bit position, in the value, of
 // the field's byte i. With bytes b0 b1 b2 b3 in block order:
@@ -132,7 +146,7 @@ inline constexpr std::uint8_t kBlockGroupBits = 0x7F;
 //   4      0 modulo 4        b3 b2 b1 b0
 //
 // Example: "11 22" at an odd offset is 0x1122, at an even one 0x2211.
-// Requires `width` from 1 to kLargestDestinationWidth.
+// Requires `width` from 1 to kLargestByteCodedBlock.
 const std::array<int, 4>& fixed_destination_shifts(std::uint32_t offset, int width);
 
 // Returns the `width`-byte destination whose first byte `field` lies `offset` bytes into its

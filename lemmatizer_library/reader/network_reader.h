@@ -1,15 +1,10 @@
 // The network file reader: turns an open network file into a vector of in-memory networks.
 //
-// File: the header (header_reader.h), then as many network records as it counts. A record:
-//   state count   number, at least 1 (else the position stays empty and reading goes on)
-//   arc count     number
-//   flags         number: stored flag bits, mapped by set_net_flags
-//   property count, then that many (name string, object) pairs (object_reader.h)
-//   label alphabet (alphabet_reader.h)
-//   arcs          standard arcs and states, or the compacted arc block (arc_reader.h)
-//   byte count    unsigned number: bytes of the whole record, itself included
-// and, for a tabular network, its transition table (transition_table_reader.h), which the
-// byte count does not cover. All integers outside transition tables are big-endian.
+// The file is laid out as network_format.h describes it; each part has its reader: the header
+// (header_reader.h), the properties (object_reader.h), the label alphabet (alphabet_reader.h),
+// the arcs (arc_reader.h) and the transition table of a tabular network
+// (transition_table_reader.h). A record whose state count is below 1 leaves its position of
+// the vector empty and reading goes on; set_net_flags maps the stored flag bits.
 //
 // Fatal errors (engine/diagnostics.h) end the load: the reader gives back every network it has
 // made and the FatalError reaches the caller. A record that fails (a count or byte count

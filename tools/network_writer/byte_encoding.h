@@ -36,9 +36,8 @@ size_t number_length(int64_t value);
 // Appends a string: its length as a number, then each character high byte first.
 void put_string(Bytes& out, std::u16string_view text);
 
-// Appends the arc header of a standard network: bit 6 always set, bit 5 last arc of its
-// source, bit 4 destination final, bits 0-3 the top of the label index, then continuation
-// bytes of 7 bits (bit 7 of each byte announces the next).
+// Appends the arc header of a standard network: the label index with its last-arc and
+// destination-final bits.
 void put_arc_header(Bytes& out, uint32_t label_index, bool last_arc, bool destination_final);
 
 // Compacted blocks. `block` is the block itself, so block.size() is the offset from the
@@ -50,16 +49,15 @@ void put_arc_header(Bytes& out, uint32_t label_index, bool last_arc, bool destin
 void put_block_number(Bytes& block, uint64_t value, size_t width = 0);
 size_t block_number_length(uint64_t value);
 
-// Appends the label field of a byte-coded arc: bit 7 more bytes, bit 6 destination final,
-// bit 5 last arc, bits 0-4 the top of the label index, then 7-bit continuation bytes.
+// Appends the label field of a byte-coded arc: the label index with its destination-final
+// and last-arc bits.
 void put_block_label_field(Bytes& block, uint32_t label_index, bool destination_final,
                            bool last_arc);
 size_t block_label_field_length(uint32_t label_index);
 
 // Appends a destination of 1 to 4 bytes in the byte order that the field's offset in the
-// block selects (width 2: odd offset high byte first, even offset low byte first; widths 3
-// and 4 mix the orders as the walk of compacted networks reads them). Raises WriteError when
-// the value does not fit.
+// block selects (network_format::fixed_destination_shifts). Raises WriteError when the value
+// does not fit.
 void put_fixed_destination(Bytes& block, uint32_t value, int width);
 
 }  // namespace network_writer

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "lemmatizer_library/reader/network_format.h"
 #include "tools/network_writer/standard_arcs.h"
 
 namespace network_writer {
 namespace {
+
+constexpr uint8_t kFiller = 0;  // the padding after the type byte
 
 struct Layout {
   std::vector<int32_t> order;          // depth-first order: number -> state index
@@ -30,14 +33,15 @@ Layout number_states(const Network& network) {
 
 // Assigns offsets to the states of a byte-coded block; for type 0 widens destination fields
 // until every offset fits its field. Widths only grow, so this ends.
-void lay_out_byte_coded(const Network& network, int block_type, bool names_matter,
-                        uint32_t sentinel, Layout& layout) {
+void lay_out_byte_coded(const Network& network, const CompactedArcs& compacted,
+                        bool names_matter, uint32_t sentinel, Layout& layout) {
+  const int block_type = compacted.block_type;
   const size_t fixed = static_cast<size_t>(block_type);
   for (const State& state : network.states) {
     layout.destination_width.emplace_back(state.arcs.size(), block_type == 0 ? 1 : fixed);
   }
   for (bool changed = true; changed;) {
-    uint64_t position = 1;
+    uint64_t position = 1 + uint64_t{compacted.padding};
     for (int32_t s : layout.order) {
       layout.position[s] = position;
       if (names_matter) position += block_number_length(layout.number[s]);
@@ -64,14 +68,16 @@ void lay_out_byte_coded(const Network& network, int block_type, bool names_matte
   }
 }
 
-ArcBlock encode_byte_coded(const Network& network, int block_type) {
+ArcBlock encode_byte_coded(const Network& network, const CompactedArcs& compacted) {
+  const int block_type = compacted.block_type;
   const bool names_matter = (network.flags & stored_flag::kNamesMatter) != 0;
   const uint32_t sentinel = static_cast<uint32_t>(network.alphabet.labels.size());
   Layout layout = number_states(network);
-  lay_out_byte_coded(network, block_type, names_matter, sentinel, layout);
+  lay_out_byte_coded(network, compacted, names_matter, sentinel, layout);
   ArcBlock result;
   Bytes& block = result.bytes;
-  block.push_back(static_cast<uint8_t>(block_type));
+  block.push_back(compacted.block_type);
+  block.resize(block.size() + compacted.padding, kFiller);
   for (int32_t s : layout.order) {
     if (names_matter) put_block_number(block, layout.number[s]);
     const State& state = network.states[s];
@@ -96,31 +102,35 @@ ArcBlock encode_byte_coded(const Network& network, int block_type) {
 
 void put_word_coded_arc(Bytes& block, int64_t label_index, bool final, bool last,
                         uint64_t destination) {
-  if (label_index > 8191) {
+  if (label_index > network_format::kLargestWordLabel) {
     throw WriteError("label index " + std::to_string(label_index) +
                      " does not fit a word-coded arc");
   }
   if (destination > UINT32_MAX) throw WriteError("arc block too large");
-  const uint16_t word =
-      static_cast<uint16_t>((label_index << 2) | (last ? 2 : 0) | (final ? 1 : 0));
+  uint16_t word = static_cast<uint16_t>(label_index << network_format::kWordLabelShift);
+  if (last) word |= network_format::kWordLastArc;
+  if (final) word |= network_format::kWordDestinationFinal;
   block.push_back(static_cast<uint8_t>(word & 0xFF));
   block.push_back(static_cast<uint8_t>(word >> 8));
   const uint32_t value = static_cast<uint32_t>(destination);
-  for (int shift : {16, 24, 0, 8}) block.push_back(static_cast<uint8_t>(value >> shift));
+  for (int shift : network_format::kWordDestinationShifts) {
+    block.push_back(static_cast<uint8_t>(value >> shift));
+  }
 }
 
-ArcBlock encode_word_coded(const Network& network) {
+ArcBlock encode_word_coded(const Network& network, const CompactedArcs& compacted) {
   const int64_t sentinel = static_cast<int64_t>(network.alphabet.labels.size());
   Layout layout = number_states(network);
-  uint64_t position = 1;
+  uint64_t position = 1 + uint64_t{compacted.padding};
   for (int32_t s : layout.order) {
     layout.position[s] = position;
     const size_t arcs = network.states[s].arcs.size();
-    position += 6 * (arcs == 0 ? 1 : arcs);
+    position += network_format::kWordArcBytes * (arcs == 0 ? 1 : arcs);
   }
   ArcBlock result;
   Bytes& block = result.bytes;
   block.push_back(kBlockTypeWordCoded);
+  block.resize(block.size() + compacted.padding, kFiller);
   for (int32_t s : layout.order) {
     const State& state = network.states[s];
     if (state.arcs.empty()) put_word_coded_arc(block, sentinel, false, true, 0);
@@ -137,8 +147,10 @@ ArcBlock encode_word_coded(const Network& network) {
 }  // namespace
 
 ArcBlock encode_arc_block(const Network& network, const CompactedArcs& compacted) {
-  if (compacted.block_type <= 4) return encode_byte_coded(network, compacted.block_type);
-  if (compacted.block_type == kBlockTypeWordCoded) return encode_word_coded(network);
+  if (compacted.block_type <= network_format::kLargestByteCodedBlock) {
+    return encode_byte_coded(network, compacted);
+  }
+  if (compacted.block_type == kBlockTypeWordCoded) return encode_word_coded(network, compacted);
   ArcBlock result;
   result.bytes.push_back(compacted.block_type);
   result.bytes.insert(result.bytes.end(), compacted.payload.begin(), compacted.payload.end());

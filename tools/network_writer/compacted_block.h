@@ -1,15 +1,12 @@
-// Encodes the states of a network as a compacted arc block.
+// Encodes the states of a network as a compacted arc block, in the layouts of
+// lemmatizer_library/reader/network_format.h.
 //
-// Byte 0 is the block type. States follow in depth-first order (standard_arcs.h), the start
-// state first at offset 1; a state is the offset of its first byte. Byte-coded blocks
-// (types 0 to 4): when names_matter is set a state begins with its depth-first number (a
-// 7-bit-group number); then each arc is a label field (bit 6 destination final, bit 5 last
-// arc) and the destination's offset: type 0 as a 7-bit-group number, types 1 to 4 in that
-// many bytes in the byte order of the field's offset. Word-coded blocks ("c"): 6-byte arcs,
-// a little-endian 16-bit word (label index << 2, bit 1 last arc, bit 0 destination final)
-// and the destination's offset with its high 16 bits in the first two bytes and its low 16
-// bits in the last two, each pair little-endian. A state without arcs is one arc whose label
-// index is the number of labels, which ends a state's arcs for the walk.
+// Byte 0 is the block type, then the padding (CompactedArcs::padding). States follow in
+// depth-first order (standard_arcs.h), the start state first; a state is the offset of its
+// first byte. In a byte-coded block with names_matter set a state begins with its depth-first
+// number; type 0 destinations are widened from one byte until every offset fits. A state
+// without arcs is one arc whose label index is the number of labels, which ends a state's
+// arcs for the walk.
 #ifndef ZZ_TOOLS_NETWORK_WRITER_COMPACTED_BLOCK_H_
 #define ZZ_TOOLS_NETWORK_WRITER_COMPACTED_BLOCK_H_
 

@@ -81,11 +81,12 @@ inline constexpr uint8_t kBlockTypeWordCoded = network_format::kWordCodedBlock;
 inline constexpr uint8_t kBlockTypeUnsupported = network_format::kUnsupportedBlock;
 
 // Arcs written as one compacted block. Types 0 to 4 and "c" are encoded from the network's
-// states; any other type (such as "d") is the type byte followed by `payload`, with the
-// start offset 1.
+// states, `padding` filler bytes after the type byte moving every state's offset; any other
+// type (such as "d") is the type byte followed by `payload`, with the start offset 1.
 struct CompactedArcs {
   uint8_t block_type = 0;
   Bytes payload;
+  uint32_t padding = 0;
 };
 
 // One label of a transition table's alphabet: kind 1 is one symbol named `upper`; any other

@@ -3,31 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace fst {
 namespace {
-
-TEST(ReadFixedDestination, ByteOrderDependsOnTheFieldsOffset) {
-  // Bytes b0 b1 b2 b3 = 0x11 0x22 0x33 0x44 placed at the offset under test.
-  struct Case {
-    int width;
-    uint32_t offset;
-    uint32_t expected;
-  };
-  const Case cases[] = {
-      {1, 0, 0x11},       {1, 3, 0x11},
-      {2, 1, 0x1122},     {2, 2, 0x2211},
-      {3, 1, 0x113322},   {3, 2, 0x221133},
-      {4, 1, 0x11332244}, {4, 2, 0x22114433}, {4, 4, 0x44332211},
-  };
-  for (const Case& c : cases) {
-    std::vector<uint8_t> block(c.offset, 0);
-    block.insert(block.end(), {0x11, 0x22, 0x33, 0x44});
-    EXPECT_EQ(read_fixed_destination(block.data(), c.offset, c.width), c.expected)
-        << "width " << c.width << " at offset " << c.offset;
-  }
-}
 
 TEST(ByteCodedBlock, ReadsLabelFieldsWithTheirBitsAndContinuations) {
   // 0x65: final, last, index 5. 0x81 0x05: index (1 << 7) + 5 = 133, neither bit.

@@ -10,6 +10,8 @@
 #include "lemmatizer_library/lookup/apply_network.h"
 #include "lemmatizer_library/lookup/parse_word.h"
 #include "lemmatizer_library/lookup/path_text.h"
+#include "tools/network_writer/compacted_block.h"
+#include "tools/network_writer/network_description.h"
 
 namespace fst::testing {
 namespace {
@@ -27,47 +29,24 @@ ALPHABET* label_list(const std::vector<LabelId>& ids) {
   return LABELS_TO_ALPH(ids.data(), static_cast<std::int32_t>(ids.size()), kLabelList);
 }
 
-void put_number(std::vector<std::uint8_t>* out, std::uint32_t value) {
-  int groups = 1;
-  while (groups < 5 && (value >> (7 * groups)) != 0) ++groups;
-  for (int g = groups - 1; g >= 0; --g) {
-    out->push_back(static_cast<std::uint8_t>(((value >> (7 * g)) & 0x7F) | (g > 0 ? 0x80 : 0)));
+// The description of `described` for the network writer, its labels named by their indexes
+// in `arc_labels`. Only the number of labels goes into a block, so the labels stay empty.
+network_writer::Network writer_network(const NetSpec& described,
+                                       const std::vector<LabelId>& arc_labels,
+                                       bool names_matter) {
+  network_writer::Network network;
+  if (names_matter) network.flags |= network_writer::stored_flag::kNamesMatter;
+  network.alphabet.labels.resize(arc_labels.size());
+  network.states.resize(described.final.size());
+  for (std::size_t s = 0; s < described.final.size(); ++s) {
+    network.states[s].final = described.final[s];
   }
-}
-
-void put_label_field(std::vector<std::uint8_t>* out, std::uint32_t index, bool final,
-                     bool last) {
-  int more = 0;
-  while (more < 4 && (index >> (5 + 7 * more)) != 0) ++more;
-  out->push_back(static_cast<std::uint8_t>((more > 0 ? 0x80 : 0) | (final ? 0x40 : 0) |
-                                           (last ? 0x20 : 0) | ((index >> (7 * more)) & 0x1F)));
-  for (int g = more - 1; g >= 0; --g) {
-    out->push_back(static_cast<std::uint8_t>(((index >> (7 * g)) & 0x7F) | (g > 0 ? 0x80 : 0)));
+  for (const NetSpec::Arc& arc : described.arcs) {
+    const auto index = std::find(arc_labels.begin(), arc_labels.end(), arc.label) -
+                       arc_labels.begin();
+    network.states[arc.from].arcs.push_back({static_cast<std::int32_t>(index), arc.to});
   }
-}
-
-// The inverse of the offset-dependent byte orders of fixed-width destinations.
-void put_fixed(std::vector<std::uint8_t>* out, std::uint32_t value, int width) {
-  const std::size_t offset = out->size();
-  std::uint8_t b[4];
-  const auto byte = [value](int n) { return static_cast<std::uint8_t>(value >> (8 * n)); };
-  if (width == 1) {
-    b[0] = byte(0);
-  } else if (width == 2) {
-    b[0] = offset % 2 == 1 ? byte(1) : byte(0);
-    b[1] = offset % 2 == 1 ? byte(0) : byte(1);
-  } else if (width == 3 && offset % 2 == 1) {
-    b[0] = byte(2), b[2] = byte(1), b[1] = byte(0);
-  } else if (width == 3) {
-    b[1] = byte(2), b[0] = byte(1), b[2] = byte(0);
-  } else if (offset % 2 == 1) {
-    b[0] = byte(3), b[2] = byte(2), b[1] = byte(1), b[3] = byte(0);
-  } else if (offset % 4 == 2) {
-    b[1] = byte(3), b[0] = byte(2), b[3] = byte(1), b[2] = byte(0);
-  } else {
-    b[3] = byte(3), b[2] = byte(2), b[1] = byte(1), b[0] = byte(0);
-  }
-  out->insert(out->end(), b, b + width);
+  return network;
 }
 
 }  // namespace
@@ -117,39 +96,11 @@ NETWORK* make_standard(const NetSpec& described) {
 std::vector<std::uint8_t> encode_block(const NetSpec& described, const BlockLayout& layout,
                                        std::vector<LabelId>* arc_labels) {
   *arc_labels = distinct_labels(described, true);
-  const auto index_of = [arc_labels](LabelId id) {
-    return static_cast<std::uint32_t>(
-        std::find(arc_labels->begin(), arc_labels->end(), id) - arc_labels->begin());
-  };
-  // Positions depend on the lengths of variable-length destinations: lay out until stable.
-  std::vector<std::uint32_t> position(described.final.size(), 0);
-  for (;;) {
-    std::vector<std::uint8_t> out(1 + layout.padding, 0xEE);
-    out[0] = static_cast<std::uint8_t>(layout.type);
-    std::vector<std::uint32_t> laid(described.final.size());
-    for (std::size_t s = 0; s < described.final.size(); ++s) {
-      laid[s] = static_cast<std::uint32_t>(out.size());
-      if (layout.names_matter) put_number(&out, static_cast<std::uint32_t>(s));
-      std::vector<NetSpec::Arc> arcs;
-      for (const NetSpec::Arc& arc : described.arcs) {
-        if (arc.from == static_cast<int>(s)) arcs.push_back(arc);
-      }
-      if (arcs.empty()) put_label_field(&out, static_cast<std::uint32_t>(arc_labels->size()),
-                                        false, true);
-      for (std::size_t a = 0; a < arcs.size(); ++a) {
-        put_label_field(&out, index_of(arcs[a].label), described.final[arcs[a].to],
-                        a + 1 == arcs.size());
-        const std::uint32_t destination = position[arcs[a].to];
-        if (layout.type == 0) {
-          put_number(&out, destination);
-        } else {
-          put_fixed(&out, destination, layout.type);
-        }
-      }
-    }
-    if (laid == position) return out;
-    position = laid;
-  }
+  const network_writer::CompactedArcs compacted{static_cast<std::uint8_t>(layout.type), {},
+                                                static_cast<std::uint32_t>(layout.padding)};
+  return network_writer::encode_arc_block(
+             writer_network(described, *arc_labels, layout.names_matter), compacted)
+      .bytes;
 }
 
 NETWORK* make_compacted_from_bytes(const std::vector<std::uint8_t>& bytes,
@@ -175,7 +126,6 @@ NETWORK* make_compacted(const NetSpec& described, const BlockLayout& layout) {
   const std::vector<std::uint8_t> bytes = encode_block(described, layout, &arc_labels);
   std::uint16_t flags = layout.names_matter ? kNetNamesMatter : 0;
   if (described.final[0]) flags |= kNetStartFinal;
-  // The start state is the first one laid out, right after the type byte and the padding.
   return make_compacted_from_bytes(bytes, arc_labels, 1 + layout.padding, flags);
 }
 

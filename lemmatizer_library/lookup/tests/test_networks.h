@@ -1,5 +1,6 @@
 // Small networks built in memory for the lookup's tests, standard or compacted from one
-// description, and a lookup that collects the texts of the results.
+// description (the compacted blocks laid out by the network writer), and a lookup that
+// collects the texts of the results.
 #ifndef ZZ_LEMMATIZER_LOOKUP_TESTS_TEST_NETWORKS_H_
 #define ZZ_LEMMATIZER_LOOKUP_TESTS_TEST_NETWORKS_H_
 
@@ -41,8 +42,10 @@ struct BlockLayout {
   int padding = 0;            // filler bytes after the type byte, to move every offset
 };
 
-// Builds the network that `described` describes (the caller owns them). A state without arcs is written in a
-// block as one label field whose index is the number of `arc_labels`.
+// Builds the network that `described` describes (the caller owns them). In a block the start
+// state comes first, right after the type byte and the padding, and a state without arcs is
+// one label field whose index is the number of `arc_labels`. make_compacted raises
+// network_writer::WriteError when the block's offsets do not fit the layout's destinations.
 NETWORK* make_standard(const NetSpec& described);
 NETWORK* make_compacted(const NetSpec& described, const BlockLayout& layout);
 // A compacted network holding `block` as it stands, its labels `arc_labels`, its start state
@@ -51,7 +54,9 @@ NETWORK* make_compacted_from_bytes(const std::vector<std::uint8_t>& block,
                                    const std::vector<LabelId>& arc_labels,
                                    std::int32_t start_offset = 1, std::uint16_t extra_flags = 0);
 
-// The bytes of the network `described` describes, laid out as `layout` says.
+// The bytes of the network `described` describes, laid out as `layout` says by the network
+// writer (tools/network_writer/compacted_block.h), and the labels its indexes name. Raises
+// network_writer::WriteError as make_compacted does.
 std::vector<std::uint8_t> encode_block(const NetSpec& described, const BlockLayout& layout,
                                        std::vector<LabelId>* arc_labels);
 

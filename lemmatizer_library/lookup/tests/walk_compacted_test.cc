@@ -14,6 +14,7 @@
 #include "lemmatizer_library/engine/testing/diagnostics_capture.h"
 #include "lemmatizer_library/engine/transition_table.h"
 #include "lemmatizer_library/lookup/tests/lookup_test_fixture.h"
+#include "tools/network_writer/byte_encoding.h"
 
 namespace fst::testing {
 namespace {
@@ -76,10 +77,15 @@ TEST_F(WalkCompactedTest, EveryLayoutGivesTheResultsOfTheSameNetworkInCells) {
       std::sort(expected_star.back().begin(), expected_star.back().end());
     }
     for (const BlockLayout& layout : every_layout()) {
-      std::vector<LabelId> arc_labels;
-      const std::size_t size = encode_block(described, layout, &arc_labels).size();
-      if (layout.type > 0 && layout.type < 4 && size >> (8 * layout.type) != 0) continue;
-      record = load(make_compacted(described, layout));
+      NETWORK* network = nullptr;
+      try {
+        network = make_compacted(described, layout);
+      } catch (const network_writer::WriteError&) {
+        // Only destinations of one to three bytes can be too narrow for the block.
+        EXPECT_TRUE(layout.type >= 1 && layout.type <= 3) << describe(layout);
+        continue;
+      }
+      record = load(network);
       for (std::size_t k = 0; k < std::size(kWords); ++k) {
         EXPECT_EQ(lookup(record, kWords[k]), expected[k]) << describe(layout) << ": " << kWords[k];
       }
@@ -95,7 +101,8 @@ TEST_F(WalkCompactedTest, EveryLayoutGivesTheResultsOfTheSameNetworkInCells) {
 
 TEST_F(WalkCompactedTest, ALookupAllocatesNothing) {
   const NetSpec described = sample_spec(true);
-  for (NETWORK* network : {make_standard(described), make_compacted(described, {})}) {
+  // Its block needs destinations of two bytes.
+  for (NETWORK* network : {make_standard(described), make_compacted(described, {.type = 2})}) {
     const LOOKUP_RECORD* record = load(network);
     const Texts expected = lookup(record, "w39s");
     ASSERT_FALSE(expected.empty());

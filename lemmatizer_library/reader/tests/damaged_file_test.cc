@@ -113,7 +113,7 @@ TEST(DamagedFileTest, TheFatalErrorsOfTheFailureTable) {
        file_of({with_property(nw::make_sequence(-1, {nw::make_sequence(2, {nw::make_string(u"x")}, 4)}),
                               u"SAVED-SIGMA")}),
        fatal_line("Wrong type of array", "OBJ_TO_TUPLE_ID", 2)},
-      {"arc block cut short", file_of_records({numbers({1, 0, 1 << 9, 0, 0, 2, 0, 1, 1, 10, 0, 1})}),
+      {"arc block cut short", file_of_records({numbers({1, 0, nw::stored_flag::kCompacted, 0, 0, 2, 0, 1, 1, 10, 0, 1})}),
        fatal_line("Read error", "GET_ARC_BLOCK", 0)},
       {"no state at loc", file_of_records({raw_record(10, 1, 0, two_labels(), arc(0, true) + numbers({5}))}),
        fatal_line("no state at loc", "get_arc", 5)},

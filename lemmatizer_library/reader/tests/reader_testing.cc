@@ -9,6 +9,7 @@
 #include "lemmatizer_library/engine/startup.h"
 #include "lemmatizer_library/engine/testing/diagnostics_capture.h"
 #include "tools/network_writer/object_writer.h"
+#include "tools/network_writer/standard_arcs.h"
 #include "lemmatizer_library/reader/network_reader.h"
 
 namespace fst::testing {
@@ -116,6 +117,51 @@ std::string fatal_line(const std::string& message, const std::string& routine, i
 
 std::string warning_line(const std::string& message, const std::string& routine, int number) {
   return "% Warning: " + message + " in '" + routine + "' (" + std::to_string(number) + ")\n";
+}
+
+namespace {
+
+std::string atom_name(const network_writer::Alphabet& alphabet, int32_t index) {
+  if (index == 0) return "0";
+  if (index == 1 || index == -1) return "?";
+  std::string name;
+  for (char16_t c : alphabet.atoms.items[static_cast<std::size_t>(index - 2)].text) {
+    name += static_cast<char>(c);
+  }
+  return name;
+}
+
+}  // namespace
+
+std::string label_name(const network_writer::Alphabet& alphabet, int32_t label) {
+  const std::vector<int32_t>& components = alphabet.labels[static_cast<std::size_t>(label)];
+  bool all_equal = true;
+  for (int32_t c : components) all_equal = all_equal && c == components[0];
+  if (all_equal && components[0] != -1) return atom_name(alphabet, components[0]);
+  std::string name = "<";
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    name += (i ? ":" : "") + atom_name(alphabet, components[i]);
+  }
+  return name + ">";
+}
+
+std::string expected_states_text(const network_writer::Network& network) {
+  const std::vector<int32_t> order = network_writer::depth_first_order(network);
+  std::vector<int32_t> number_of(network.states.size());
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    number_of[static_cast<std::size_t>(order[n])] = static_cast<int32_t>(n);
+  }
+  std::string text;
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    const network_writer::State& state = network.states[static_cast<std::size_t>(order[n])];
+    text += "s" + std::to_string(n) + (n == 0 ? " start" : "") + (state.final ? " final:" : ":");
+    for (const network_writer::Arc& arc : state.arcs) {
+      text += (&arc == &state.arcs.front() ? " " : ", ") + label_name(network.alphabet, arc.label) +
+              " -> s" + std::to_string(number_of[static_cast<std::size_t>(arc.destination)]);
+    }
+    text += "\n";
+  }
+  return text;
 }
 
 std::string states_text(const NETWORK* network) {

@@ -82,6 +82,14 @@ std::string warning_line(const std::string& message, const std::string& routine,
 // "s<n>[ start][ final]: <label> -> s<m>, ..." in list order.
 std::string states_text(const NETWORK* network);
 
+// The printed form (engine/testing/network_dump.h) of the label at index `label` of the
+// description's alphabet, as the reader makes it.
+std::string label_name(const network_writer::Alphabet& alphabet, int32_t label);
+
+// The states_text that the reader's network of the standard network `network` gives: states
+// numbered depth first as the reader numbers them, each arc's label by label_name.
+std::string expected_states_text(const network_writer::Network& network);
+
 }  // namespace fst::testing
 
 #endif  // ZZ_LEMMATIZER_READER_TESTS_READER_TESTING_H_

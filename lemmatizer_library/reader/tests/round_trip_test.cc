@@ -15,47 +15,12 @@ namespace {
 
 namespace nw = network_writer;
 using testing::alphabet_text;
+using testing::expected_states_text;
 using testing::file_of;
+using testing::label_name;
 using testing::LoadedFile;
 using testing::network_of;
 using testing::states_text;
-
-std::string atom_name(const nw::Alphabet& alphabet, int32_t index) {
-  if (index == 0) return "0";
-  if (index == 1 || index == -1) return "?";
-  std::string name;
-  for (char16_t c : alphabet.atoms.items[static_cast<std::size_t>(index - 2)].text) name += static_cast<char>(c);
-  return name;
-}
-
-// The printed form of a label of the description, as the reader makes it.
-std::string label_name(const nw::Alphabet& alphabet, int32_t label) {
-  const std::vector<int32_t>& components = alphabet.labels[static_cast<std::size_t>(label)];
-  bool all_equal = true;
-  for (int32_t c : components) all_equal = all_equal && c == components[0];
-  if (all_equal && components[0] != -1) return atom_name(alphabet, components[0]);
-  std::string name = "<";
-  for (std::size_t i = 0; i < components.size(); ++i) name += (i ? ":" : "") + atom_name(alphabet, components[i]);
-  return name + ">";
-}
-
-// The dump that states_text gives of the description, states numbered as the reader numbers them.
-std::string expected_states_text(const nw::Network& network) {
-  std::vector<int32_t> order = nw::depth_first_order(network);
-  std::vector<int32_t> number_of(network.states.size());
-  for (std::size_t n = 0; n < order.size(); ++n) number_of[static_cast<std::size_t>(order[n])] = static_cast<int32_t>(n);
-  std::string text;
-  for (std::size_t n = 0; n < order.size(); ++n) {
-    const nw::State& state = network.states[static_cast<std::size_t>(order[n])];
-    text += "s" + std::to_string(n) + (n == 0 ? " start" : "") + (state.final ? " final:" : ":");
-    for (const nw::Arc& arc : state.arcs) {
-      text += (&arc == &state.arcs.front() ? " " : ", ") + label_name(network.alphabet, arc.label) + " -> s" +
-              std::to_string(number_of[static_cast<std::size_t>(arc.destination)]);
-    }
-    text += "\n";
-  }
-  return text;
-}
 
 nw::Network looping_transducer() {
   nw::Network network = network_of({u"a", u"b", u"c"}, {{2, 3}, {3, 3}, {0, 4}, {4, -1}, {2, 0}}, 2);

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "lemmatizer_library/lookup/arc_block.h"
+#include "lemmatizer_library/reader/network_format.h"
 
 namespace network_writer {
 namespace {
@@ -127,7 +127,8 @@ TEST(FixedDestination, ByteOrderFollowsTheFieldsOffset) {
         Bytes block(offset, 0);
         put_fixed_destination(block, value, width);
         ASSERT_EQ(block.size(), offset + width);
-        EXPECT_EQ(fst::read_fixed_destination(block.data(), static_cast<uint32_t>(offset), width),
+        EXPECT_EQ(network_format::read_fixed_destination(block.data() + offset,
+                                                         static_cast<uint32_t>(offset), width),
                   value)
             << "width " << width << " offset " << offset;
       }

@@ -19,38 +19,41 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-ArcBlock encode(Network network, uint8_t type, bool names_matter = false) {
+ArcBlock encode(Network network, uint8_t type, bool names_matter = false, uint32_t padding = 0) {
   if (names_matter) network.flags |= stored_flag::kNamesMatter;
-  return encode_arc_block(network, {type, {}});
+  return encode_arc_block(network, {type, {}, padding});
 }
 
 TEST(CompactedBlock, HandComputedBlocks) {
   const struct {
     uint8_t type;
     bool names_matter;
+    uint32_t padding;
     Bytes bytes;
   } cases[] = {
       // state 0 at 1: a -> 5, c (last) -> 1; state 1 at 5: b (last, final) -> 7;
       // state 2 at 7: the label index 3 (the label count) ends it.
-      {1, false, {0x01, 0x00, 0x05, 0x22, 0x01, 0x61, 0x07, 0x23}},
+      {1, false, 0, {0x01, 0x00, 0x05, 0x22, 0x01, 0x61, 0x07, 0x23}},
       // 2-byte destinations: at offset 2 (even) low byte first, at 5 (odd) high byte first.
-      {2, false, {0x02, 0x00, 0x07, 0x00, 0x22, 0x00, 0x01, 0x61, 0x0A, 0x00, 0x23}},
+      {2, false, 0, {0x02, 0x00, 0x07, 0x00, 0x22, 0x00, 0x01, 0x61, 0x0A, 0x00, 0x23}},
+      // one byte of padding moves the states to 2, 8 and 11 and flips each field's order.
+      {2, false, 1, {0x02, 0x00, 0x00, 0x00, 0x08, 0x22, 0x02, 0x00, 0x61, 0x00, 0x0B, 0x23}},
       // 3-byte destinations at even offsets: middle, high, low byte.
-      {3, false, {0x03, 0x00, 0x00, 0x00, 0x09, 0x22, 0x00, 0x00, 0x01, 0x61, 0x00, 0x00, 0x0D,
+      {3, false, 0, {0x03, 0x00, 0x00, 0x00, 0x09, 0x22, 0x00, 0x00, 0x01, 0x61, 0x00, 0x00, 0x0D,
                   0x23}},
       // each state starts with its number.
-      {0, true, {0x00, 0x00, 0x00, 0x06, 0x22, 0x01, 0x01, 0x61, 0x09, 0x02, 0x23}},
+      {0, true, 0, {0x00, 0x00, 0x00, 0x06, 0x22, 0x01, 0x01, 0x61, 0x09, 0x02, 0x23}},
       // 6-byte arcs: word (label << 2 | last << 1 | final) little-endian, destination with
       // its high half first, each half little-endian.
-      {kBlockTypeWordCoded, false, {0x63, 0x00, 0x00, 0x00, 0x00, 0x0D, 0x00,
+      {kBlockTypeWordCoded, false, 0, {0x63, 0x00, 0x00, 0x00, 0x00, 0x0D, 0x00,
                                     0x0A, 0x00, 0x00, 0x00, 0x01, 0x00,
                                     0x07, 0x00, 0x00, 0x00, 0x13, 0x00,
                                     0x0E, 0x00, 0x00, 0x00, 0x00, 0x00}},
   };
   for (const auto& c : cases) {
-    const ArcBlock block = encode(three_state_network(), c.type, c.names_matter);
+    const ArcBlock block = encode(three_state_network(), c.type, c.names_matter, c.padding);
     EXPECT_THAT(block.bytes, ElementsAreArray(c.bytes)) << int(c.type);
-    EXPECT_EQ(block.start_offset, 1);
+    EXPECT_EQ(block.start_offset, 1 + c.padding);
   }
 }
 
@@ -79,16 +82,21 @@ DecodedState decode_state(const Bytes& block, uint32_t position, bool names_matt
                           uint32_t label_count) {
   DecodedState state;
   if (block.at(0) == kBlockTypeWordCoded) {
-    for (;; position += 6) {
+    for (;; position += network_format::kWordArcBytes) {
       const int16_t word = static_cast<int16_t>(block.at(position) | block.at(position + 1) << 8);
-      const uint32_t high = block.at(position + 2) | block.at(position + 3) << 8;
-      const uint32_t low = block.at(position + 4) | block.at(position + 5) << 8;
-      if (word >> 2 >= static_cast<int32_t>(label_count)) {
+      uint32_t destination = 0;
+      for (int i = 0; i < 4; ++i) {
+        destination |= uint32_t{block.at(position + 2 + i)}
+                       << network_format::kWordDestinationShifts[i];
+      }
+      const int32_t label = word >> network_format::kWordLabelShift;
+      if (label >= static_cast<int32_t>(label_count)) {
         state.ended_by_label_count = true;
         return state;
       }
-      state.arcs.push_back({static_cast<uint32_t>(word >> 2), (word & 1) != 0, high << 16 | low});
-      if (word & 2) return state;
+      state.arcs.push_back({static_cast<uint32_t>(label),
+                            (word & network_format::kWordDestinationFinal) != 0, destination});
+      if (word & network_format::kWordLastArc) return state;
     }
   }
   const auto length = static_cast<uint32_t>(block.size());

@@ -8,10 +8,10 @@
 #include <map>
 #include <set>
 
+#include "lemmatizer_library/reader/tests/reader_testing.h"
 #include "tools/network_writer/tests/fixtures.h"
 #include "tools/network_writer/compacted_block.h"
 #include "tools/network_writer/lookup_bounds.h"
-#include "tools/network_writer/tests/network_walk.h"
 #include "tools/network_writer/object_writer.h"
 #include "tools/network_writer/standard_arcs.h"
 #include "tools/network_writer/word_list.h"
@@ -101,30 +101,15 @@ TEST(WordNetwork, EveryFormGivesExactlyItsAnalyses) {
   EXPECT_THAT(lookup_analyses(network, "q"), IsEmpty());
 }
 
+// The network file of a large word network, read by the lemmatizer's reader: the same states
+// and arcs, numbered depth first.
 TEST(WordNetwork, StandardArcsReadBackIntoTheSameNetwork) {
   const Network network = compile_word_network(random_entries(3000));
-  Bytes arcs;
-  write_standard_arcs(arcs, network);
-  size_t position = 0;
-  Network decoded = network;
-  decoded.states = decode_standard_arcs(arcs, position, arc_count(network), false);
-  EXPECT_EQ(position, arcs.size());
-  const std::vector<int32_t> order = depth_first_order(network);
-  ASSERT_EQ(decoded.states.size(), order.size());
-  std::vector<int32_t> number(order.size());
-  for (size_t n = 0; n < order.size(); ++n) number[order[n]] = static_cast<int32_t>(n);
-  for (size_t n = 0; n < order.size(); ++n) {
-    const State& original = network.states[order[n]];
-    const State& read = decoded.states[n];
-    ASSERT_EQ(read.arcs.size(), original.arcs.size());
-    for (size_t a = 0; a < read.arcs.size(); ++a) {
-      EXPECT_EQ(read.arcs[a].label, original.arcs[a].label);
-      EXPECT_EQ(read.arcs[a].destination, number[original.arcs[a].destination]);
-    }
-    if (n > 0) {
-      EXPECT_EQ(read.final, original.final);
-    }
-  }
+  const fst::testing::LoadedFile loaded(fst::testing::file_of({network}));
+  ASSERT_FALSE(loaded.failed()) << loaded.errors();
+  EXPECT_EQ(fst::testing::states_text(loaded.network()),
+            fst::testing::expected_states_text(network));
+  EXPECT_EQ(loaded.network()->arc_count, arc_count(network));
 }
 
 TEST(WordNetwork, MostUsedLabelsComeFirst) {
