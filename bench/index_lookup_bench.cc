@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "index_library/tests/counting_stream.h"
-#include "index_library/src/dictionary.h"
-#include "index_library/tests/dictionary_fixture.h"
 #include "index_library/include/itzdic03.h"
+#include "index_library/src/dictionary.h"
+#include "index_library/tests/counting_stream.h"
+#include "index_library/tests/dictionary_fixture.h"
 
 namespace {
 

@@ -22,8 +22,7 @@ const std::vector<bench::GeneratedNetwork>& samples() {
   static const std::vector<bench::GeneratedNetwork>* made = [] {
     auto* networks = new std::vector<bench::GeneratedNetwork>{
         bench::word_list_network(false), bench::word_list_network(true),
-        bench::analyser_network(false), bench::analyser_network(true),
-        bench::long_state_network()};
+        bench::analyser_network(false), bench::analyser_network(true), bench::long_state_network()};
     for (const bench::GeneratedNetwork& network : *networks) {
       std::fprintf(stderr, "%s\n", network.description.c_str());
     }
@@ -40,7 +39,9 @@ void BM_LoadNetworkFile(benchmark::State& state) {
   }
   state.SetLabel(kLabels[state.range(0)]);
 }
-BENCHMARK(BM_LoadNetworkFile)->DenseRange(kWordsStandard, kLongState)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadNetworkFile)
+    ->DenseRange(kWordsStandard, kLongState)
+    ->Unit(benchmark::kMillisecond);
 
 // Half of the words are forms of the network, half are not.
 void BM_LemmatizeWord(benchmark::State& state) {

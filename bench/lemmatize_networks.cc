@@ -28,9 +28,9 @@ struct Random {
 
 std::vector<std::string> generated_stems(int count) {
   static const char* const kSyllables[] = {"ba", "be", "ca", "co", "chi", "da", "de", "fe",
-                                           "ga", "gu", "la", "le", "ma", "mi", "na", "ne",
-                                           "pa", "pi", "ra", "re", "sa", "so", "ta", "ti",
-                                           "va", "za", "ll", "qu", "to", "mu", "br", "tr"};
+                                           "ga", "gu", "la", "le", "ma",  "mi", "na", "ne",
+                                           "pa", "pi", "ra", "re", "sa",  "so", "ta", "ti",
+                                           "va", "za", "ll", "qu", "to",  "mu", "br", "tr"};
   std::set<std::string> stems;
   Random random{12345};
   while (static_cast<int>(stems.size()) < count) {
@@ -54,8 +54,8 @@ std::string describe(const Network& network, const std::string& path, const char
   std::size_t arcs = 0;
   for (const network_writer::State& state : network.states) arcs += state.arcs.size();
   char text[200];
-  std::snprintf(text, sizeof text, "%s: %zu states, %zu arcs, start %zu arcs, file %ju bytes",
-                what, network.states.size(), arcs, network.states[0].arcs.size(),
+  std::snprintf(text, sizeof text, "%s: %zu states, %zu arcs, start %zu arcs, file %ju bytes", what,
+                network.states.size(), arcs, network.states[0].arcs.size(),
                 static_cast<std::uintmax_t>(std::filesystem::file_size(path)));
   return text;
 }
@@ -106,10 +106,10 @@ struct Ending {
 std::vector<Ending> paradigm_endings(int paradigm, Random& random) {
   static const char* const kPos[] = {"+Noun", "+Verb", "+Adj"};
   static const char* const kFeatures[] = {"+Sg", "+Pl", "+Masc", "+Fem", "+Pres", "+Past",
-                                          "+1P", "+2P", "+3P", "+Inf", "+Ger", "+Dim"};
-  static const char* const kSurfaces[] = {"", "s", "a", "as", "o", "os", "es", "ar", "er",
-                                          "ir", "ando", "iendo", "aba", "ia", "amos", "emos",
-                                          "an", "en", "ado", "ido"};
+                                          "+1P", "+2P", "+3P",   "+Inf", "+Ger",  "+Dim"};
+  static const char* const kSurfaces[] = {"",     "s",    "a",  "as",   "o",     "os",  "es",
+                                          "ar",   "er",   "ir", "ando", "iendo", "aba", "ia",
+                                          "amos", "emos", "an", "en",   "ado",   "ido"};
   std::vector<Ending> endings;
   for (int k = 0; k < 10; ++k) {
     Ending ending{{kPos[paradigm % 3], kFeatures[random.next(12)]}, kSurfaces[random.next(20)]};
@@ -128,8 +128,8 @@ GeneratedNetwork word_list_network(bool compacted) {
     bool verb;
   };
   static constexpr WordEnding kEndings[] = {
-      {"", "IZE/", false},   {"s", "IZE/", false},    {"a", "ADJ/", false}, {"as", "ADJ/", false},
-      {"o", "ADI/", true},   {"os", "ADJ/", false},   {"ar", "ADI/", true}, {"amos", "ADI/", true},
+      {"", "IZE/", false},   {"s", "IZE/", false},  {"a", "ADJ/", false}, {"as", "ADJ/", false},
+      {"o", "ADI/", true},   {"os", "ADJ/", false}, {"ar", "ADI/", true}, {"amos", "ADI/", true},
       {"aba", "ADI/", true}, {"ando", "ADI/", true}};
   std::vector<network_writer::WordEntry> entries;
   std::vector<std::string> forms;
@@ -146,10 +146,10 @@ GeneratedNetwork word_list_network(bool compacted) {
   Network network = network_writer::compile_word_network(entries);
   if (compacted) network.compacted = network_writer::CompactedArcs{0, {}};
   GeneratedNetwork made;
-  made.path = write_file(network, compacted ? "lemmatize_bench_compacted.fst"
-                                            : "lemmatize_bench_standard.fst");
-  made.description = describe(network, made.path, compacted ? "word list, compacted"
-                                                            : "word list, standard");
+  made.path = write_file(
+      network, compacted ? "lemmatize_bench_compacted.fst" : "lemmatize_bench_standard.fst");
+  made.description =
+      describe(network, made.path, compacted ? "word list, compacted" : "word list, standard");
   add_words(forms, &made.words);
   return made;
 }
@@ -217,8 +217,8 @@ GeneratedNetwork analyser_network(bool compacted) {
   GeneratedNetwork made;
   made.path = write_file(network, compacted ? "lemmatize_bench_analyser_compacted.fst"
                                             : "lemmatize_bench_analyser_standard.fst");
-  made.description = describe(network, made.path, compacted ? "analyser, compacted"
-                                                            : "analyser, standard");
+  made.description =
+      describe(network, made.path, compacted ? "analyser, compacted" : "analyser, standard");
   add_words(forms, &made.words);
   return made;
 }

@@ -19,18 +19,18 @@
 #include <string>
 #include <vector>
 
+#include "addin/core/category_tables.h"
+#include "addin/core/itzdic03klind.h"
+#include "addin/core/lookup_procedures.h"
+#include "addin/core/module_state.h"
+#include "addin/popup/lookup_popup.h"
+#include "addin/popup/lookup_road.h"
+#include "platform/dynload/late_binding.h"
+#include "platform/errors/runtime_error.h"
 #include "platform/word/application.h"
 #include "tools/category_tables/category_table_writer.h"
-#include "addin/core/category_tables.h"
 #include "tools/dictionary/dictionary_writer.h"
-#include "addin/core/itzdic03klind.h"
-#include "platform/dynload/late_binding.h"
-#include "addin/popup/lookup_popup.h"
-#include "addin/core/lookup_procedures.h"
-#include "addin/popup/lookup_road.h"
-#include "addin/core/module_state.h"
 #include "tools/network_writer/network_file_writer.h"
-#include "platform/errors/runtime_error.h"
 #include "tools/network_writer/word_network.h"
 
 namespace {
@@ -49,17 +49,16 @@ struct Ending {
 };
 
 // Ten Spanish endings give 200,000 forms; nouns and adjectives have the stem as lemma.
-constexpr Ending kSpanishEndings[] = {
-    {"", "NCMS", ""},       {"s", "NCMP", ""},         {"a", "AQ0FS", ""},
-    {"as", "AQ0FP", ""},    {"os", "AQ0MP", ""},       {"o", "VMIP1S", "ar"},
-    {"ar", "VMN0000", "ar"}, {"amos", "VMIP1P", "ar"}, {"aba", "VMII3S", "ar"},
-    {"ando", "VMG0000", "ar"}};
+constexpr Ending kSpanishEndings[] = {{"", "NCMS", ""},        {"s", "NCMP", ""},
+                                      {"a", "AQ0FS", ""},      {"as", "AQ0FP", ""},
+                                      {"os", "AQ0MP", ""},     {"o", "VMIP1S", "ar"},
+                                      {"ar", "VMN0000", "ar"}, {"amos", "VMIP1P", "ar"},
+                                      {"aba", "VMII3S", "ar"}, {"ando", "VMG0000", "ar"}};
 constexpr Ending kBasqueEndings[] = {
     {"", "IZE", ""}, {"a", "IZE", ""}, {"ak", "IZE", ""}, {"ekin", "IZE", ""}, {"ko", "ADJ", ""}};
 
 // `count` distinct stems of two to four syllables, the same on every run.
-std::vector<std::string> generated_stems(const std::vector<const char*>& syllables,
-                                         uint32_t seed) {
+std::vector<std::string> generated_stems(const std::vector<const char*>& syllables, uint32_t seed) {
   std::set<std::string> stems;
   while (static_cast<int>(stems.size()) < kHeadwords) {
     seed = seed * 1103515245u + 12345u;
@@ -96,8 +95,8 @@ void write_dictionary(const fs::path& folder, const char* index, const char* dat
   std::vector<dictionary_writer::SourceEntry> entries;
   for (std::size_t k = 0; k < headwords.size(); ++k) {
     const std::string& other = translations[(k * 7919) % translations.size()];
-    entries.push_back({headwords[k], headwords[k] + "\tiz.<KAT>" + other + "<AEO><AMS><A>izond.<KAT>" +
-                                         other + "ko<AEO><AMS>\t"});
+    entries.push_back({headwords[k], headwords[k] + "\tiz.<KAT>" + other +
+                                         "<AEO><AMS><A>izond.<KAT>" + other + "ko<AEO><AMS>\t"});
   }
   dictionary_writer::DictionaryFiles files;
   std::string error;
@@ -123,16 +122,16 @@ const DataSet& generated_set() {
     auto* set = new DataSet;
     set->folder = generated_folder();
     fs::create_directories(set->folder);
-    const auto spanish = generated_stems({"ba", "be", "ca", "co", "chi", "da", "de", "fe", "ga",
-                                          "gu", "la", "le", "ma", "mi", "na", "ne", "pa", "pi",
-                                          "ra", "re", "sa", "so", "ta", "ti", "va", "za", "ll",
-                                          "qu", "to", "mu", "br", "tr"},
-                                         12345);
-    const auto basque = generated_stems({"ba", "be", "bi", "da", "de", "ga", "gi", "go", "ha",
-                                         "he", "ka", "ke", "la", "lo", "ma", "mu", "na", "no",
-                                         "ra", "ro", "sa", "su", "ta", "tx", "tz", "xa", "za",
-                                         "zu", "ur", "ar", "er", "ko"},
-                                        54321);
+    const auto spanish =
+        generated_stems({"ba", "be", "ca", "co", "chi", "da", "de", "fe", "ga", "gu", "la",
+                         "le", "ma", "mi", "na", "ne",  "pa", "pi", "ra", "re", "sa", "so",
+                         "ta", "ti", "va", "za", "ll",  "qu", "to", "mu", "br", "tr"},
+                        12345);
+    const auto basque =
+        generated_stems({"ba", "be", "bi", "da", "de", "ga", "gi", "go", "ha", "he", "ka",
+                         "ke", "la", "lo", "ma", "mu", "na", "no", "ra", "ro", "sa", "su",
+                         "ta", "tx", "tz", "xa", "za", "zu", "ur", "ar", "er", "ko"},
+                        54321);
     write_network(set->folder / "mrfspn03.fst", spanish, kSpanishEndings,
                   std::size(kSpanishEndings));
     write_network(set->folder / "mrfbsq03.fst", basque, kBasqueEndings, std::size(kBasqueEndings));
@@ -142,10 +141,10 @@ const DataSet& generated_set() {
                      addin::kHighestRecordSpanishBasque);
     category_tables::write_table((set->folder / "EUKat03.txt").string(),
                                  {"IZE\tiz.", "ADJ\tizond."});
-    category_tables::write_table((set->folder / "ESKat03.txt").string(),
-                                 {"NCMS\tiz.", "NCMP\tiz.", "AQ0FS\tizond.", "AQ0FP\tizond.",
-                                  "AQ0MP\tizond.", "VMIP1S\tad.", "VMN0000\tad.", "VMIP1P\tad.",
-                                  "VMII3S\tad.", "VMG0000\tad."});
+    category_tables::write_table(
+        (set->folder / "ESKat03.txt").string(),
+        {"NCMS\tiz.", "NCMP\tiz.", "AQ0FS\tizond.", "AQ0FP\tizond.", "AQ0MP\tizond.", "VMIP1S\tad.",
+         "VMN0000\tad.", "VMIP1P\tad.", "VMII3S\tad.", "VMG0000\tad."});
     // A plural form of a noun (its adjective reading applies too) and a Basque comitative.
     set->spanish_hit = platform::from_utf8(spanish[kHeadwords / 2] + "s");
     set->basque_hit = platform::from_utf8(basque[kHeadwords / 3] + "ekin");
@@ -232,9 +231,7 @@ void BM_BuildPopup(benchmark::State& state) {
   state.SetLabel(std::string(state.range(1) == 0 ? "generated " : "sample ") +
                  (basque ? "Basque " : "Spanish ") + platform::to_utf8(word));
 }
-BENCHMARK(BM_BuildPopup)
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildPopup)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -60,16 +60,18 @@ int line_pixels(const QImage& image, const Line& line, const QColor& colour) {
 }
 
 TEST_F(DictionaryScreenshots, TheLinesHaveTheColourOfTheWordsDirection) {
-  const QString output = run(QStringLiteral(
-      "find liburu\nopen-window dictionary\nscreenshot frmInformazioGehiago \"%1\"\n"
-      "find libro\nrepaint frmInformazioGehiago\nscreenshot frmInformazioGehiago \"%2\"\n")
-                                 .arg(shot("basque.png"), shot("spanish.png")));
+  const QString output =
+      run(QStringLiteral(
+              "find liburu\nopen-window dictionary\nscreenshot frmInformazioGehiago \"%1\"\n"
+              "find libro\nrepaint frmInformazioGehiago\nscreenshot frmInformazioGehiago \"%2\"\n")
+              .arg(shot("basque.png"), shot("spanish.png")));
   struct Case {
     const char* file;
     QColor colour;
     QColor other;
   };
-  for (const Case& c : {Case{"basque.png", kGreen, kFuchsia}, Case{"spanish.png", kFuchsia, kGreen}}) {
+  for (const Case& c :
+       {Case{"basque.png", kGreen, kFuchsia}, Case{"spanish.png", kFuchsia, kGreen}}) {
     QImage image(shot(c.file));
     ASSERT_FALSE(image.isNull()) << c.file << "\n" << output.toStdString();
     EXPECT_EQ(image.size(), QSize(493, 420));  // 7395 x 6300 twips

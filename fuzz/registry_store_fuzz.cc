@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   try {
     platform::registry::RegistryStore store = platform::registry::parse_registry_text(bytes);
-    if (!(platform::registry::parse_registry_text(platform::registry::format_registry_text(store)) == store))
+    if (!(platform::registry::parse_registry_text(
+              platform::registry::format_registry_text(store)) == store))
       std::abort();
   } catch (const platform::registry::RegistryError&) {
   }

@@ -3,12 +3,12 @@
 
 #include <cinttypes>
 
-#include "platform/word_object/application_object.h"
 #include "platform/com/create_object.h"
 #include "platform/com/dispatch.h"
 #include "platform/com/registration.h"
-#include "platform/errors/runtime_error.h"
 #include "platform/com/variant.h"
+#include "platform/errors/runtime_error.h"
+#include "platform/word_object/application_object.h"
 
 namespace host {
 
@@ -28,10 +28,12 @@ std::string describe_error(int32_t number, const Text& source, const Text& descr
   char hex[16];
   std::snprintf(hex, sizeof hex, "0x%08" PRIX32, static_cast<uint32_t>(number));
   std::string text = number < 0 ? hex : std::to_string(number);
-  return "error " + text + " (" + platform::to_utf8(source) + "): " + platform::to_utf8(description);
+  return "error " + text + " (" + platform::to_utf8(source) +
+         "): " + platform::to_utf8(description);
 }
 
-void report_error(std::FILE* report, const std::string& prefix, const platform::RuntimeError& error) {
+void report_error(std::FILE* report, const std::string& prefix,
+                  const platform::RuntimeError& error) {
   std::fprintf(report, "%s%s\n", prefix.c_str(),
                describe_error(error.number(), error.source(), error.description()).c_str());
   if (error.cause().empty()) return;
@@ -51,8 +53,9 @@ void AddinHost::notify(const Connected& addin, const char* what, Step&& step) {
   try {
     step();
   } catch (const platform::RuntimeError& error) {
-    report_error(report_, std::string(what) + " of " + platform::to_utf8(addin.prog_id) + " failed: ",
-                 error);
+    report_error(
+        report_,
+        std::string(what) + " of " + platform::to_utf8(addin.prog_id) + " failed: ", error);
   }
 }
 
@@ -63,7 +66,8 @@ bool AddinHost::Connect(const Text& prog_id, platform::com::ConnectMode mode) {
   }
   Connected addin{prog_id, nullptr};
   try {
-    addin.connection = platform::com::query<platform::com::AddinConnection>(platform::com::create_object(prog_id, store_));
+    addin.connection = platform::com::query<platform::com::AddinConnection>(
+        platform::com::create_object(prog_id, store_));
   } catch (const platform::RuntimeError& error) {
     report_error(report_, "cannot create " + platform::to_utf8(prog_id) + ": ", error);
     return false;
@@ -82,7 +86,8 @@ bool AddinHost::Connect(const Text& prog_id, platform::com::ConnectMode mode) {
 
 void AddinHost::StartupComplete() {
   for (const Connected& addin : std::vector<Connected>(connected_)) {
-    notify(addin, "start-up complete", [&] { addin.connection->OnStartupComplete(platform::com::Variant()); });
+    notify(addin, "start-up complete",
+           [&] { addin.connection->OnStartupComplete(platform::com::Variant()); });
   }
 }
 
@@ -90,11 +95,13 @@ void AddinHost::Shutdown() {
   const std::vector<Connected> addins = std::move(connected_);
   connected_.clear();
   for (const Connected& addin : addins) {
-    notify(addin, "begin shutdown", [&] { addin.connection->OnBeginShutdown(platform::com::Variant()); });
+    notify(addin, "begin shutdown",
+           [&] { addin.connection->OnBeginShutdown(platform::com::Variant()); });
   }
   for (const Connected& addin : addins) {
     notify(addin, "disconnection", [&] {
-      addin.connection->OnDisconnection(platform::com::DisconnectMode::kHostShutdown, platform::com::Variant());
+      addin.connection->OnDisconnection(platform::com::DisconnectMode::kHostShutdown,
+                                        platform::com::Variant());
     });
   }
 }
@@ -118,7 +125,8 @@ void AddinHost::Remove(const Text& prog_id) {
   const Connected addin = *it;
   connected_.erase(it);
   notify(addin, "disconnection", [&] {
-    addin.connection->OnDisconnection(platform::com::DisconnectMode::kUserClosed, platform::com::Variant());
+    addin.connection->OnDisconnection(platform::com::DisconnectMode::kUserClosed,
+                                      platform::com::Variant());
   });
 }
 
@@ -129,7 +137,8 @@ Text AddinHost::global_prog_id() const {
 Text AddinHost::GlobalAddIn() {
   try {
     platform::com::Variant global(platform::com::create_object(global_prog_id(), store_));
-    return u"AddIn " + platform::com::invoke(platform::com::invoke(global, u"AddIn"), u"Version").as_text();
+    return u"AddIn " +
+           platform::com::invoke(platform::com::invoke(global, u"AddIn"), u"Version").as_text();
   } catch (const platform::RuntimeError& error) {
     return platform::from_utf8(describe_error(error.number(), error.source(), error.description()));
   }

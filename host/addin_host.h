@@ -10,18 +10,19 @@
 #include <vector>
 
 #include "platform/com/addin_connection.h"
-#include "platform/word/application.h"
-#include "platform/template/macro_target.h"
 #include "platform/com/ptr.h"
 #include "platform/errors/runtime_error.h"
 #include "platform/registry/registry_store.h"
+#include "platform/template/macro_target.h"
 #include "platform/text/text.h"
+#include "platform/word/application.h"
 
 namespace host {
 
 // The key under which add-ins are registered for all users; an add-in with LoadBehavior 3
 // there is loaded at every start.
-inline constexpr char16_t kWordAddinsKey[] = u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word\\Addins";
+inline constexpr char16_t kWordAddinsKey[] =
+    u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word\\Addins";
 
 // Returns the ProgIDs registered under kWordAddinsKey with LoadBehavior 3, in caseless order.
 std::vector<platform::Text> startup_addins(const platform::registry::RegistryStore& store);
@@ -29,8 +30,8 @@ std::vector<platform::Text> startup_addins(const platform::registry::RegistrySto
 class AddinHost : public platform::templates::MacroTarget {
  public:
   // Reports of failing notifications go to `report`.
-  AddinHost(std::shared_ptr<platform::word::Application> application, platform::registry::RegistryStore store,
-            std::FILE* report);
+  AddinHost(std::shared_ptr<platform::word::Application> application,
+            platform::registry::RegistryStore store, std::FILE* report);
 
   // Replaces the registry store that add-ins are created from.
   void SetStore(platform::registry::RegistryStore store) { store_ = std::move(store); }
@@ -78,7 +79,8 @@ std::string describe_error(int32_t number, const platform::Text& source,
 
 // Prints `prefix` and `error` as describe_error gives it on `report`, and the error's cause
 // (the file and the system's reason), when it has one, on standard error.
-void report_error(std::FILE* report, const std::string& prefix, const platform::RuntimeError& error);
+void report_error(std::FILE* report, const std::string& prefix,
+                  const platform::RuntimeError& error);
 
 }  // namespace host
 

@@ -36,8 +36,8 @@ void check_registry_folder(const std::string& registry_file) {
                     kDataStatus);
   }
   if (!S_ISDIR(status.st_mode)) {
-    throw HostError("registry file '" + printable(registry_file) + "': " +
-                        printable(folder.string()) + " is not a folder",
+    throw HostError("registry file '" + printable(registry_file) +
+                        "': " + printable(folder.string()) + " is not a folder",
                     kDataStatus);
   }
 }
@@ -59,7 +59,8 @@ void connect_registered(Session& session, const StepArgs&) {
   platform::registry::RegistryStore store = session.read_registry();
   const std::vector<Text> startup = startup_addins(store);
   session.addins().SetStore(std::move(store));
-  for (const Text& prog_id : startup) session.addins().Connect(prog_id, platform::com::ConnectMode::kStartup);
+  for (const Text& prog_id : startup)
+    session.addins().Connect(prog_id, platform::com::ConnectMode::kStartup);
 }
 
 void startup_complete(Session& session, const StepArgs&) { session.addins().StartupComplete(); }
@@ -94,7 +95,8 @@ void print(Session& session, const StepArgs& args) {
 }
 
 void refresh(Session& session, const StepArgs& args) {
-  session.word().Run(args.text(0) == "bar" ? u"Kontsulta_Eguneratu" : u"Menuko_Kontsulta_Eguneratu");
+  session.word().Run(args.text(0) == "bar" ? u"Kontsulta_Eguneratu"
+                                           : u"Menuko_Kontsulta_Eguneratu");
   print(session, args);
 }
 
@@ -108,7 +110,8 @@ void global_addin(Session& session, const StepArgs&) {
 
 void connect(Session& session, const StepArgs& args) {
   session.addins().SetStore(session.read_registry());
-  session.addins().Connect(platform::from_utf8(args.text(0)), platform::com::ConnectMode::kAfterStartup);
+  session.addins().Connect(platform::from_utf8(args.text(0)),
+                           platform::com::ConnectMode::kAfterStartup);
 }
 
 void remove(Session& session, const StepArgs& args) {
@@ -121,18 +124,27 @@ void quit(Session& session, const StepArgs&) { session.addins().Shutdown(); }
 
 std::vector<StepSpec> addin_steps() {
   return {
-      {"register", {{"PATH"}}, register_library,
+      {"register",
+       {{"PATH"}},
+       register_library,
        "register the server library PATH in the registry file"},
-      {"start", {}, start,
+      {"start",
+       {},
+       start,
        "load the add-ins registered to load at start-up (connect mode 1) and tell them start-up "
        "is complete"},
       {"connect-registered", {}, connect_registered, "only the connections of \"start\""},
       {"startup-complete", {}, startup_complete, "only the start-up complete of \"start\""},
-      {"refresh", {kPopup}, refresh, "run the template's macro that refreshes that popup, print it"},
+      {"refresh",
+       {kPopup},
+       refresh,
+       "run the template's macro that refreshes that popup, print it"},
       {"print", {kPopup}, print, "print that popup"},
       {"delete-bar", {{"NAME"}}, delete_bar, "remove a command bar, as another program may do"},
       {"global-addin", {}, global_addin, "print what Global.AddIn gives"},
-      {"connect", {{"PROGID"}}, connect,
+      {"connect",
+       {{"PROGID"}},
+       connect,
        "connect an add-in while the word processor runs (mode 0)"},
       {"remove", {{"PROGID"}}, remove, "remove an add-in while the word processor runs on"},
       {"quit", {}, quit, "begin shutdown, then disconnection of every add-in"},

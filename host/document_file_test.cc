@@ -32,10 +32,22 @@ TEST(DocumentFile, EncodingsAndTheLinesThatLookLikeUtf8) {
     std::vector<size_t> utf8_lines;
   };
   const Case cases[] = {
-      {"ma\xF1" "ana\n", Encoding::kWindows1252, u"mañana\r", {}},
-      {"etxe\nma\xC3\xB1" "ana\nlang 3082\n\xC3\xB1\n", Encoding::kWindows1252,
-       u"etxe\rmaÃ±ana\rÃ±\r", {2, 4}},
-      {"\xEF\xBB\xBF" "ma\xC3\xB1" "ana\n", Encoding::kUtf8, u"mañana\r", {}},
+      {"ma\xF1"
+       "ana\n",
+       Encoding::kWindows1252,
+       u"mañana\r",
+       {}},
+      {"etxe\nma\xC3\xB1"
+       "ana\nlang 3082\n\xC3\xB1\n",
+       Encoding::kWindows1252,
+       u"etxe\rmaÃ±ana\rÃ±\r",
+       {2, 4}},
+      {"\xEF\xBB\xBF"
+       "ma\xC3\xB1"
+       "ana\n",
+       Encoding::kUtf8,
+       u"mañana\r",
+       {}},
       {"etxe\r\n\xE2\x82\xAC\r\n", Encoding::kUtf8, u"etxe\r€\r", {}},
   };
   for (const Case& c : cases) {
@@ -46,7 +58,9 @@ TEST(DocumentFile, EncodingsAndTheLinesThatLookLikeUtf8) {
 }
 
 TEST(DocumentFile, NotUtf8ReadAsUtf8NamesTheLine) {
-  for (const char* bytes : {"etxe\nma\xF1" "ana\n", "etxe\n\xC0\xAF\n", "etxe\n\xED\xA0\x80\n"}) {
+  for (const char* bytes : {"etxe\nma\xF1"
+                            "ana\n",
+                            "etxe\n\xC0\xAF\n", "etxe\n\xED\xA0\x80\n"}) {
     try {
       parse_document(bytes, Encoding::kUtf8);
       ADD_FAILURE() << bytes;
@@ -81,7 +95,8 @@ TEST(Script, AStepWrittenBackSplitsIntoItsWords) {
 }
 
 TEST(Script, LinesCommentsAndTheByteOrderMark) {
-  const std::vector<ScriptStep> steps = parse_script("\xEF\xBB\xBF# a comment\n\nstart\r\n  cursor 1\n");
+  const std::vector<ScriptStep> steps =
+      parse_script("\xEF\xBB\xBF# a comment\n\nstart\r\n  cursor 1\n");
   ASSERT_EQ(steps.size(), 2u);
   EXPECT_EQ(steps[0].words, std::vector<std::string>{"start"});
   EXPECT_EQ(steps[0].line, 3u);

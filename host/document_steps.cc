@@ -31,7 +31,8 @@ void open_file(Session& session, const StepArgs& args) {
   } catch (const HostError& error) {
     const std::string what = error.what();
     // A reading error names the file already; a line of the document does not.
-    throw HostError(what.starts_with("line ") ? printable(path) + " " + what : what, error.status());
+    throw HostError(what.starts_with("line ") ? printable(path) + " " + what : what,
+                    error.status());
   }
   for (size_t line : document.utf8_lines) {
     std::fflush(stdout);
@@ -47,7 +48,10 @@ void open_file(Session& session, const StepArgs& args) {
 }
 
 void set_language(Session& session, const StepArgs& args) {
-  session.word().ActiveDocument()->Range(args.number(0), args.number(1))->SetLanguageID(args.number(2));
+  session.word()
+      .ActiveDocument()
+      ->Range(args.number(0), args.number(1))
+      ->SetLanguageID(args.number(2));
 }
 
 void type(Session& session, const StepArgs& args) {
@@ -124,22 +128,32 @@ void print_document(Session& session, const StepArgs&) {
 
 std::vector<StepSpec> document_steps() {
   return {
-      {"open", {{"TEXT"}, kLanguage}, open_text,
+      {"open",
+       {{"TEXT"}, kLanguage},
+       open_text,
        "open a document holding TEXT, all in LANGUAGE (default 1069)"},
-      {"open-file", {{"PATH"}, kLanguage}, open_file,
+      {"open-file",
+       {{"PATH"}, kLanguage},
+       open_file,
        "the same with the document file PATH, whose \"lang ID\" lines set the language of the "
        "paragraphs after them"},
-      {"language", {{"START", ArgKind::kNumber}, {"END", ArgKind::kNumber}, {"ID", ArgKind::kNumber}},
-       set_language, "set the language of the characters [START, END)"},
+      {"language",
+       {{"START", ArgKind::kNumber}, {"END", ArgKind::kNumber}, {"ID", ArgKind::kNumber}},
+       set_language,
+       "set the language of the characters [START, END)"},
       {"type", {{"TEXT"}}, type, "replace the selection by TEXT, the cursor after it"},
       {"cursor", {{"N", ArgKind::kNumber}}, cursor, "put the cursor before character N"},
       {"find", {{"TEXT"}}, find, "put the cursor before the first TEXT of the active document"},
-      {"select", {{"START", ArgKind::kNumber}, {"END", ArgKind::kNumber}}, select,
+      {"select",
+       {{"START", ArgKind::kNumber}, {"END", ArgKind::kNumber}},
+       select,
        "select the characters [START, END)"},
       {"email", {}, email, "make the active document an e-mail message"},
       {"version", {{"TEXT"}}, version, "set the word processor's version text"},
       {"close", {}, close, "close the active document"},
-      {"document", {}, print_document,
+      {"document",
+       {},
+       print_document,
        "print the active document one paragraph a line, each run of one language as [ID] and "
        "its text in quotes"},
   };

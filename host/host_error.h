@@ -14,7 +14,8 @@ inline constexpr int kDataStatus = 1;
 
 class HostError : public std::runtime_error {
  public:
-  HostError(const std::string& message, int status) : std::runtime_error(message), status_(status) {}
+  HostError(const std::string& message, int status)
+      : std::runtime_error(message), status_(status) {}
   int status() const { return status_; }
 
  private:

@@ -122,14 +122,15 @@ Options parse_options(int argc, char** argv) {
       option.resize(equals);
     }
     static const std::vector<std::string> kKnown = {
-        "--registry", "--register", "--script", "--text", "--file", "--encoding",
-        "--language", "--span", "--cursor", "--select", "--popup"};
+        "--registry", "--register", "--script", "--text",   "--file", "--encoding",
+        "--language", "--span",     "--cursor", "--select", "--popup"};
     if (std::find(kKnown.begin(), kKnown.end(), option) == kKnown.end()) {
       usage_error("unknown option " + host::printable(option));
     }
     if (!inline_value && i + 1 >= argc) usage_error(option + " needs a value");
     const std::string value = inline_value ? *inline_value : argv[++i];
-    if (!host::is_utf8(value)) usage_error(option + ": the value is not UTF-8: " + host::printable(value));
+    if (!host::is_utf8(value))
+      usage_error(option + ": the value is not UTF-8: " + host::printable(value));
     if (option == "--registry") {
       options.registry_file = value;
     } else if (option == "--register") {
@@ -145,7 +146,8 @@ Options parse_options(int argc, char** argv) {
       }
     } else if (option == "--encoding") {
       std::optional<host::Encoding> encoding = host::encoding_named(value);
-      if (!encoding) usage_error("--encoding: unknown encoding '" + value + "' (windows-1252 or utf-8)");
+      if (!encoding)
+        usage_error("--encoding: unknown encoding '" + value + "' (windows-1252 or utf-8)");
       options.encoding = *encoding;
     } else if (option == "--popup") {
       if (value != "bar" && value != "menu" && value != "both") {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sys/wait.h>
+#include <cstdio>
 
 #include <fstream>
 #include <iterator>
@@ -24,8 +24,8 @@ std::string run_word_host(const std::string& word_host, const HostRun& run) {
   for (const std::string& file : run.left_out) std::filesystem::remove(addin / file);
   std::ofstream(folder / "script.txt") << run.script;
   const std::string command = word_host + " --registry " + (folder / "registry.txt").string() +
-                              " --register " + (addin / "libTrbZUZU06.so").string() +
-                              " --script " + (folder / "script.txt").string() + " 2>&1";
+                              " --register " + (addin / "libTrbZUZU06.so").string() + " --script " +
+                              (folder / "script.txt").string() + " 2>&1";
   std::string output;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) {

@@ -12,9 +12,9 @@ namespace host {
 
 // What one run of the command line needs.
 struct HostRun {
-  std::string name;                    // names the run's folder; unique among the tests
-  std::string addin_folder;            // the add-in folder the run gets a copy of
-  std::vector<std::string> left_out;   // files of that folder missing in the copy
+  std::string name;                   // names the run's folder; unique among the tests
+  std::string addin_folder;           // the add-in folder the run gets a copy of
+  std::vector<std::string> left_out;  // files of that folder missing in the copy
   std::string script;
 };
 

@@ -31,13 +31,14 @@ struct Scenario {
 };
 
 std::string run_host(const Scenario& scenario) {
-  return run_word_host(ZZ_WORD_HOST, {scenario.name, scenario.addin_folder, scenario.left_out,
-                                      scenario.script});
+  return run_word_host(ZZ_WORD_HOST,
+                       {scenario.name, scenario.addin_folder, scenario.left_out, scenario.script});
 }
 
 const Scenario kScenarios[] = {
     {"ConnectionAfterStartupRunsTheWholeStart",
-     "open \"etxe eta casa\"\nconnect TrbZUZU06.Connect\nglobal-addin\ncursor 1\nrefresh bar\nquit\n",
+     "open \"etxe eta casa\"\nconnect TrbZUZU06.Connect\nglobal-addin\ncursor 1\nrefresh "
+     "bar\nquit\n",
      {"> connect TrbZUZU06.Connect", kLoading, "status \"\"", "> global-addin", "AddIn 1.0",
       "> refresh bar", "popup \"Kontsulta ZA/N&O\" tag \"Kontsulta\" focus",
       "  button \"Ez du itzulpena aurkitu\" faceid 463 group", "> quit"},
@@ -74,8 +75,10 @@ const Scenario kScenarios[] = {
      "global-addin\nrefresh bar\ncursor 6\nquit\n",
      {"> refresh bar", "  button \"Ez du itzulpena aurkitu\" faceid 463 group",
       "> remove TrbZUZU06.Connect", "> print bar", "no bar popup", "> global-addin", kTerminated,
-      "> refresh bar", "error 4198 (Microsoft Word): Unable to run the specified macro: "
-      "Kontsulta_Eguneratu", "> cursor 6", "> quit"},
+      "> refresh bar",
+      "error 4198 (Microsoft Word): Unable to run the specified macro: "
+      "Kontsulta_Eguneratu",
+      "> cursor 6", "> quit"},
      {"failed", kUnloaded}},
 
     {"AFailingLoadStepStopsTheStart",

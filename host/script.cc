@@ -46,7 +46,8 @@ std::vector<std::string> split_step(std::string_view line) {
         continue;
       }
       if (i >= line.size()) throw ScriptError("unterminated text");
-      static const std::map<char, char> kEscapes = {{'"', '"'}, {'\\', '\\'}, {'n', '\n'}, {'r', '\r'}};
+      static const std::map<char, char> kEscapes = {
+          {'"', '"'}, {'\\', '\\'}, {'n', '\n'}, {'r', '\r'}};
       auto escape = kEscapes.find(line[i++]);
       if (escape == kEscapes.end()) throw ScriptError("bad escape in a text");
       word += escape->second;

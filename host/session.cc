@@ -58,16 +58,16 @@ Session::Session(RunSettings settings)
   });
   // The add-in ends its start silently when its template cannot be installed; the person
   // running the word processor learns why here.
-  word_->AddIns()->SetFailureListener([](const std::u16string& problem) {
-    report_fatal(platform::to_utf8(problem));
-  });
+  word_->AddIns()->SetFailureListener(
+      [](const std::u16string& problem) { report_fatal(platform::to_utf8(problem)); });
 }
 
 platform::forms::Desktop& Session::desktop() const { return process_desktop(); }
 
 std::string Session::registry_path() const {
   try {
-    return settings_.registry_file.empty() ? platform::registry::registry_file_path() : settings_.registry_file;
+    return settings_.registry_file.empty() ? platform::registry::registry_file_path()
+                                           : settings_.registry_file;
   } catch (const platform::registry::RegistryError& error) {
     throw HostError(error.what(), kUsageStatus);
   }
@@ -82,7 +82,8 @@ platform::registry::RegistryStore Session::read_registry() const {
 }
 
 int run_script(const std::vector<ScriptStep>& steps, const RunSettings& settings) {
-  const std::string script = settings.script_name.empty() ? "" : printable(settings.script_name) + " ";
+  const std::string script =
+      settings.script_name.empty() ? "" : printable(settings.script_name) + " ";
   std::vector<CheckedStep> checked;
   try {
     checked = check_steps(with_life_cycle(steps));
@@ -98,10 +99,9 @@ int run_script(const std::vector<ScriptStep>& steps, const RunSettings& settings
     } catch (const platform::RuntimeError& error) {
       report_error(stdout, "", error);
     } catch (const HostError& error) {
-      const std::string where =
-          step.line > 0 ? script + "line " + std::to_string(step.line) + ": " +
-                              std::string(step.spec->name) + ": "
-                        : "";
+      const std::string where = step.line > 0 ? script + "line " + std::to_string(step.line) +
+                                                    ": " + std::string(step.spec->name) + ": "
+                                              : "";
       report_fatal(where + error.what());
       return error.status();
     } catch (const std::exception& error) {

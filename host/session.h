@@ -17,9 +17,9 @@
 namespace host {
 
 struct RunSettings {
-  std::string registry_file;  // empty: the registry file's usual place
+  std::string registry_file;                   // empty: the registry file's usual place
   Encoding encoding = Encoding::kWindows1252;  // of the document files
-  std::string script_name;    // names the script in messages; empty for steps of the options
+  std::string script_name;  // names the script in messages; empty for steps of the options
 };
 
 class Session {

@@ -45,8 +45,8 @@ CheckedStep check_step(const ScriptStep& step) {
   size_t required = 0;
   for (const ArgSpec& arg : spec->args) required += arg.optional ? 0 : 1;
   if (given < required || given > spec->args.size()) {
-    throw ScriptError(name + ": " + (given < required ? "too few" : "too many") +
-                      " arguments (" + usage_of(*spec) + ")");
+    throw ScriptError(name + ": " + (given < required ? "too few" : "too many") + " arguments (" +
+                      usage_of(*spec) + ")");
   }
   std::vector<std::string> words(step.words.begin() + 1, step.words.end());
   std::vector<int32_t> numbers(words.size(), 0);
@@ -57,8 +57,8 @@ CheckedStep check_step(const ScriptStep& step) {
       const char* end = word.data() + word.size();
       auto [stop, error] = std::from_chars(word.data(), end, numbers[i]);
       if (word.empty() || error != std::errc() || stop != end) {
-        throw ScriptError(name + ": " + std::string(arg.name) + " is not a whole number: " +
-                          printable(word));
+        throw ScriptError(name + ": " + std::string(arg.name) +
+                          " is not a whole number: " + printable(word));
       }
     } else if (arg.kind == ArgKind::kLetter && platform::from_utf8(word).size() != 1) {
       throw ScriptError(name + ": " + std::string(arg.name) + " is one character, not " +

@@ -122,8 +122,8 @@ const WalkScenario kScenarios[] = {
       "  combo cmbLema text=\"gora\" items=[\"goratu\",\"gora\"*] focus",
       "  label lblKategoriaKop \"(1)\"",
       "  combo cmbKategoria text=\"izond.\" items=[\"izond.\"*] tooltip=\"izenondoa\"",
-      "  list lsbOrdainak items=[\"alto\"]", "> choose frmInformazioGehiago cmbKategoria 1",
-      kDump, "  combo cmbLema text=\"argi\" items=[\"argi\"*]",
+      "  list lsbOrdainak items=[\"alto\"]", "> choose frmInformazioGehiago cmbKategoria 1", kDump,
+      "  combo cmbLema text=\"argi\" items=[\"argi\"*]",
       "  combo cmbKategoria text=\"izond.\" items=[\"iz.\",\"izond.\"*] focus "
       "tooltip=\"izenondoa\"",
       "  list lsbOrdainak items=[\"claro\"]"}},

@@ -67,8 +67,8 @@ const WindowScenario kScenarios[] = {
       "form frmInformazioGehiago \"Trobisk ZA/NO Hiztegia\" visible normal 7395x6300 "
       "focus=cmdGarbitu",
       "  tabs karpetak tabs=[\"E&saldia aztertu\",\"Ko&ntsultatu\"*]", "    [tab 1]",
-      "      text txtHitza text=\" etxe \"", "      button cmdItzuli \"It&zuli\" default disabled", "      button cmdGarbitu \"&Garbitu\" focus",
-      "  combo cmbLema text=\"\" items=[] disabled"},
+      "      text txtHitza text=\" etxe \"", "      button cmdItzuli \"It&zuli\" default disabled",
+      "      button cmdGarbitu \"&Garbitu\" focus", "  combo cmbLema text=\"\" items=[] disabled"},
      {"error"}},
     {"UnknownWindowsAndControlsAreSaid",
      "start\nopen etxe\nclick frmNone cmdAdos\nopen-window dictionary\n"
@@ -96,9 +96,9 @@ class WindowScenarioTest : public testing::TestWithParam<WindowScenario> {};
 
 TEST_P(WindowScenarioTest, PrintsTheWindows) {
   const WindowScenario& scenario = GetParam();
-  const std::string output = run_word_host(
-      ZZ_WORD_HOST,
-      {std::string("window_") + scenario.name, ZZ_LOOKUP_ADDIN, scenario.left_out, scenario.script});
+  const std::string output =
+      run_word_host(ZZ_WORD_HOST, {std::string("window_") + scenario.name, ZZ_LOOKUP_ADDIN,
+                                   scenario.left_out, scenario.script});
   const std::optional<std::string> missing = missing_in_order(output, scenario.in_order);
   ASSERT_FALSE(missing) << "missing, or out of order: " << *missing << "\n" << output;
   for (const std::string& text : scenario.never) {

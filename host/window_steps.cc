@@ -64,7 +64,7 @@ void on_control(Session& session, const StepArgs& args, Act act) {
 
 void open_window(Session& session, const StepArgs& args) {
   session.word().Run(args.text(0) == "dictionary" ? u"Informazio_Gehiago_Erakutsi"
-                                                   : u"About_Leihoa_Erakutsi");
+                                                  : u"About_Leihoa_Erakutsi");
 }
 
 void click(Session& session, const StepArgs& args) {
@@ -77,7 +77,8 @@ void click(Session& session, const StepArgs& args) {
 }
 
 void double_click(Session& session, const StepArgs& args) {
-  on_control(session, args, [&](Control& found) { return User::double_click(found, args.number_or(2, 0)); });
+  on_control(session, args,
+             [&](Control& found) { return User::double_click(found, args.number_or(2, 0)); });
 }
 
 void choose(Session& session, const StepArgs& args) {
@@ -85,9 +86,8 @@ void choose(Session& session, const StepArgs& args) {
 }
 
 void type_into(Session& session, const StepArgs& args) {
-  on_control(session, args, [&](Control& found) {
-    return User::type(found, platform::from_utf8(args.text(2)));
-  });
+  on_control(session, args,
+             [&](Control& found) { return User::type(found, platform::from_utf8(args.text(2))); });
 }
 
 void select_text(Session& session, const StepArgs& args) {
@@ -142,14 +142,15 @@ void dump(Session& session, const StepArgs& args) {
 
 void windows(Session& session, const StepArgs&) {
   for (const Form* form : session.desktop().forms()) {
-    std::printf("%s%s\n", platform::to_utf8(form->Name()).c_str(), form->Visible() ? "" : " hidden");
+    std::printf("%s%s\n", platform::to_utf8(form->Name()).c_str(),
+                form->Visible() ? "" : " hidden");
   }
 }
 
 void screenshot(Session& session, const StepArgs& args) {
   std::string problem;
-  if (!platform::forms_qt::write_form_screenshot(session.desktop(), platform::from_utf8(args.text(0)),
-                                                 args.text(1), &problem)) {
+  if (!platform::forms_qt::write_form_screenshot(
+          session.desktop(), platform::from_utf8(args.text(0)), args.text(1), &problem)) {
     std::printf("no screenshot: %s\n", problem.c_str());
   }
 }
@@ -170,31 +171,50 @@ void clock(Session& session, const StepArgs& args) {
 
 std::vector<StepSpec> window_steps() {
   return {
-      {"open-window", {{"WHICH", ArgKind::kChoice, false, "dictionary|about"}}, open_window,
+      {"open-window",
+       {{"WHICH", ArgKind::kChoice, false, "dictionary|about"}},
+       open_window,
        "run the template's macro that opens the dictionary window or the About window"},
       {"windows", {}, windows, "print the loaded windows"},
-      {"dump", {kForm}, dump,
+      {"dump",
+       {kForm},
+       dump,
        "print WINDOW as a tree: each control's kind, name, text, items, flags, tooltip, picture"},
       {"click", {kForm, kControl}, click, "click a control (or a menu item) of WINDOW"},
-      {"double-click", {kForm, kControl, {"WHERE", ArgKind::kNumber, true}}, double_click,
+      {"double-click",
+       {kForm, kControl, {"WHERE", ArgKind::kNumber, true}},
+       double_click,
        "double-click a list's item WHERE, or a rich text box at character WHERE (default 0)"},
-      {"choose", {kForm, kControl, {"INDEX", ArgKind::kNumber}}, choose,
+      {"choose",
+       {kForm, kControl, {"INDEX", ArgKind::kNumber}},
+       choose,
        "choose item INDEX of a list, combo box or tab strip (from 0) or toolbar (from 1)"},
-      {"type-into", {kForm, kControl, {"TEXT"}}, type_into,
+      {"type-into",
+       {kForm, kControl, {"TEXT"}},
+       type_into,
        "type TEXT into a text box or combo box, key by key"},
-      {"select-text", {kForm, kControl, {"START", ArgKind::kNumber}, {"LENGTH", ArgKind::kNumber}},
-       select_text, "select LENGTH characters from START of a text box with the mouse"},
+      {"select-text",
+       {kForm, kControl, {"START", ArgKind::kNumber}, {"LENGTH", ArgKind::kNumber}},
+       select_text,
+       "select LENGTH characters from START of a text box with the mouse"},
       {"focus", {kForm, kControl}, focus, "move the focus to a control"},
-      {"key", {kForm, {"KEY", ArgKind::kChoice, false, "enter|escape|tab|shift-tab"}}, key,
+      {"key",
+       {kForm, {"KEY", ArgKind::kChoice, false, "enter|escape|tab|shift-tab"}},
+       key,
        "press a key on WINDOW"},
-      {"alt", {kForm, {"LETTER", ArgKind::kLetter}}, alt, "press Alt and LETTER on WINDOW (an access key)"},
+      {"alt",
+       {kForm, {"LETTER", ArgKind::kLetter}},
+       alt,
+       "press Alt and LETTER on WINDOW (an access key)"},
       {"repaint", {kForm}, repaint, "uncover WINDOW after another window covered it"},
       {"minimize", {kForm}, minimize, "minimize WINDOW"},
       {"restore", {kForm}, restore, "restore WINDOW from minimized"},
       {"close-window", {kForm}, close_window, "close WINDOW with its close box"},
       {"clock", {{"MS", ArgKind::kNumber}}, clock, "let MS milliseconds pass for the timers"},
       {"screenshot", {kForm, {"PATH"}}, screenshot, "write WINDOW as a PNG picture to PATH"},
-      {"interact", {}, interact,
+      {"interact",
+       {},
+       interact,
        "show the windows to a person until the last is closed (word_host --gui)"},
   };
 }

@@ -6,27 +6,32 @@
 
 #include <memory>
 
-#include "platform/commandbars/command_bars.h"
-#include "platform/scripting/dictionary.h"
-#include "platform/word/document.h"
 #include "platform/com/dispatch.h"
 #include "platform/com/guid.h"
 #include "platform/com/ptr.h"
-#include "platform/text/text.h"
 #include "platform/com/variant.h"
+#include "platform/commandbars/command_bars.h"
+#include "platform/scripting/dictionary.h"
+#include "platform/text/text.h"
+#include "platform/word/document.h"
 
 namespace addin {
 
-inline constexpr platform::com::Guid kTypeLibraryId = platform::com::make_guid("{AE48D46C-836F-46F3-BC9E-29B9002DCFFA}");
-inline constexpr platform::com::Guid kConnectClsid = platform::com::make_guid("{93387509-12BC-4B30-A52C-D2E251E5583C}");
+inline constexpr platform::com::Guid kTypeLibraryId =
+    platform::com::make_guid("{AE48D46C-836F-46F3-BC9E-29B9002DCFFA}");
+inline constexpr platform::com::Guid kConnectClsid =
+    platform::com::make_guid("{93387509-12BC-4B30-A52C-D2E251E5583C}");
 inline constexpr platform::com::Guid kTrbKatBatKlaseaClsid =
     platform::com::make_guid("{1AF9425D-482D-45DB-9707-FF472E8DC6FD}");
-inline constexpr platform::com::Guid kAddInClsid = platform::com::make_guid("{5F370C8C-F534-44AF-BE1B-D3CE79B07E03}");
-inline constexpr platform::com::Guid kGlobalClsid = platform::com::make_guid("{E3561448-ACF4-47A1-8BF4-8E84AFAA0220}");
+inline constexpr platform::com::Guid kAddInClsid =
+    platform::com::make_guid("{5F370C8C-F534-44AF-BE1B-D3CE79B07E03}");
+inline constexpr platform::com::Guid kGlobalClsid =
+    platform::com::make_guid("{E3561448-ACF4-47A1-8BF4-8E84AFAA0220}");
 
 class ConnectInterface : public platform::com::Dispatch {
  public:
-  static constexpr platform::com::Guid kIid = platform::com::make_guid("{9C856B14-1129-491C-8954-39883B8A05D5}");
+  static constexpr platform::com::Guid kIid =
+      platform::com::make_guid("{9C856B14-1129-491C-8954-39883B8A05D5}");
   using Base = platform::com::Dispatch;
 
   // Walks the application's command bars; changes nothing.
@@ -38,7 +43,7 @@ class ConnectInterface : public platform::com::Dispatch {
   // Empties the lookup popup on the add-in's command bar; the arguments are not read and the
   // result is always empty.
   virtual platform::com::Variant RemoveAddInCommandBarButtonPopup(platform::Text& CBR_NAME,
-                                                        platform::Text& CTL_KEY) = 0;
+                                                                  platform::Text& CTL_KEY) = 0;
 
  protected:
   ~ConnectInterface() = default;
@@ -46,7 +51,8 @@ class ConnectInterface : public platform::com::Dispatch {
 
 class AddInInterface : public platform::com::Dispatch {
  public:
-  static constexpr platform::com::Guid kIid = platform::com::make_guid("{708AE96A-1314-4DE1-A38C-C81D6B05B9F1}");
+  static constexpr platform::com::Guid kIid =
+      platform::com::make_guid("{708AE96A-1314-4DE1-A38C-C81D6B05B9F1}");
   using Base = platform::com::Dispatch;
 
   // Returns the application object; raises 0x80041002 ("AddIn.Word") once it is gone.
@@ -70,7 +76,8 @@ class AddInInterface : public platform::com::Dispatch {
 
 class GlobalInterface : public platform::com::Dispatch {
  public:
-  static constexpr platform::com::Guid kIid = platform::com::make_guid("{64BD3FFE-FF66-4168-B970-A9F37E54E0A2}");
+  static constexpr platform::com::Guid kIid =
+      platform::com::make_guid("{64BD3FFE-FF66-4168-B970-A9F37E54E0A2}");
   using Base = platform::com::Dispatch;
 
   // Returns the one AddIn object; raises 0x80041002 ("Global.AddIn") when there is none.
@@ -82,7 +89,8 @@ class GlobalInterface : public platform::com::Dispatch {
 
 class TrbKatBatKlaseaInterface : public platform::com::Dispatch {
  public:
-  static constexpr platform::com::Guid kIid = platform::com::make_guid("{6B55DC54-998D-486E-BC8D-2B21EA81D451}");
+  static constexpr platform::com::Guid kIid =
+      platform::com::make_guid("{6B55DC54-998D-486E-BC8D-2B21EA81D451}");
   using Base = platform::com::Dispatch;
 
   virtual void Kargatu() = 0;

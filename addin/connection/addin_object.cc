@@ -1,14 +1,14 @@
 // The template-facing AddIn object.
 #include "addin/connection/addin_object.h"
 
-#include "addin/core/addin_errors.h"
 #include "addin/connection/connection_state.h"
 #include "addin/connection/dispatch_members.h"
 #include "addin/connection/file_names.h"
 #include "addin/connection/load_everything.h"
+#include "addin/core/addin_errors.h"
 #include "addin/core/itzdic03klind.h"
-#include "addin/popup/lookup_popup.h"
 #include "addin/core/module_state.h"
+#include "addin/popup/lookup_popup.h"
 #include "addin/windows/window_instances.h"
 #include "platform/errors/runtime_error.h"
 #include "platform/errors/traps.h"
@@ -17,8 +17,8 @@
 namespace addin {
 namespace {
 
-using platform::com::Variant;
 using platform::Text;
+using platform::com::Variant;
 
 LookupPopup lookup_popup() {
   static CoreLookupRoad road;

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "addin/connection/addin_interfaces.h"
-#include "platform/word/application.h"
 #include "platform/com/object.h"
+#include "platform/word/application.h"
 
 namespace addin {
 
@@ -38,9 +38,10 @@ class AddIn final : public platform::com::Object<AddInInterface> {
   // failing step is skipped.
   void Shutdown();
 
-  // Late-bound calls: the members of AddInInterface by name. CreateAddInCommandBarButtonPopup answers
-  // True when the build gave a popup, False otherwise (the popup is no automation object).
-  platform::com::Variant Invoke(std::u16string_view name, std::span<const platform::com::Variant> args) override;
+  // Late-bound calls: the members of AddInInterface by name. CreateAddInCommandBarButtonPopup
+  // answers True when the build gave a popup, False otherwise (the popup is no automation object).
+  platform::com::Variant Invoke(std::u16string_view name,
+                                std::span<const platform::com::Variant> args) override;
 
  private:
   std::shared_ptr<platform::word::Application> own_application();

@@ -17,7 +17,8 @@ class TrbKatBatKlaseaObject final : public platform::com::Object<TrbKatBatKlasea
   void Deskargatu() override { tables_.Deskargatu(); }
 
   // Late-bound calls: Kargatu, Kargatuak and Deskargatu (the maps are no automation objects).
-  platform::com::Variant Invoke(std::u16string_view name, std::span<const platform::com::Variant> args) override;
+  platform::com::Variant Invoke(std::u16string_view name,
+                                std::span<const platform::com::Variant> args) override;
 
  private:
   TrbKatBatKlasea tables_;

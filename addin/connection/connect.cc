@@ -4,22 +4,22 @@
 #include "addin/connection/addin_object.h"
 #include "addin/connection/connection_state.h"
 #include "addin/connection/dispatch_members.h"
-#include "platform/files/file_system_object.h"
-#include "platform/forms/desktop.h"
-#include "platform/commandbars/host_errors.h"
-#include "platform/dynload/late_binding.h"
 #include "addin/connection/load_everything.h"
-#include "addin/popup/lookup_popup.h"
-#include "platform/msgbox/message_box.h"
 #include "addin/core/module_state.h"
 #include "addin/core/settings.h"
+#include "addin/popup/lookup_popup.h"
+#include "platform/commandbars/host_errors.h"
+#include "platform/dynload/late_binding.h"
 #include "platform/errors/traps.h"
+#include "platform/files/file_system_object.h"
+#include "platform/forms/desktop.h"
+#include "platform/msgbox/message_box.h"
 #include "platform/word_object/application_object.h"
 
 namespace addin {
 
-using platform::com::Variant;
 using platform::Text;
+using platform::com::Variant;
 
 // Passes the application's events on to the connection that owns it.
 class Connect::Events : public platform::word::ApplicationEvents {
@@ -66,8 +66,10 @@ Variant Connect::Invoke(std::u16string_view name, std::span<const Variant> args)
   return platform::com::dispatch_by_name(*this, kMembers, name, args);
 }
 
-void Connect::OnConnection(const platform::com::Ptr<platform::com::Unknown>& application, platform::com::ConnectMode connect_mode,
-                           const platform::com::Ptr<platform::com::Unknown>&, const Variant& custom) {
+void Connect::OnConnection(const platform::com::Ptr<platform::com::Unknown>& application,
+                           platform::com::ConnectMode connect_mode,
+                           const platform::com::Ptr<platform::com::Unknown>&,
+                           const Variant& custom) {
   AddinInstance_OnConnection(application, connect_mode, custom);
 }
 void Connect::OnDisconnection(platform::com::DisconnectMode remove_mode, const Variant& custom) {
@@ -82,8 +84,9 @@ void Connect::hook_events(const std::shared_ptr<platform::word::Application>& ap
   events_cookie_ = WordInstantzia->Advise(events_);
 }
 
-void Connect::AddinInstance_OnConnection(const platform::com::Ptr<platform::com::Unknown>& oApplication,
-                                         platform::com::ConnectMode eConnectMode, const Variant& vCustom) {
+void Connect::AddinInstance_OnConnection(
+    const platform::com::Ptr<platform::com::Unknown>& oApplication,
+    platform::com::ConnectMode eConnectMode, const Variant& vCustom) {
   platform::run_ending_silently([&] {
     hook_events(platform::word::application_of(oApplication));
     WordAplikazioa = WordInstantzia;
@@ -98,7 +101,8 @@ void Connect::AddinInstance_OnConnection(const platform::com::Ptr<platform::com:
   });
   platform::run_ending_silently([&] {
     application_ = oApplication;
-    if (eConnectMode != platform::com::ConnectMode::kStartup) AddinInstance_OnStartupComplete(vCustom);
+    if (eConnectMode != platform::com::ConnectMode::kStartup)
+      AddinInstance_OnStartupComplete(vCustom);
   });
 }
 
@@ -125,7 +129,8 @@ void Connect::AddinInstance_OnDisconnection(platform::com::DisconnectMode eRemov
   LeihoakItxi();
   platform::ResumeNext trap;
   trap.run([&] {
-    if (eRemoveMode != platform::com::DisconnectMode::kHostShutdown) AddinInstance_OnBeginShutdown(vCustom);
+    if (eRemoveMode != platform::com::DisconnectMode::kHostShutdown)
+      AddinInstance_OnBeginShutdown(vCustom);
   });
   application_.reset();
 }
@@ -136,18 +141,22 @@ void Connect::WordInstantzia_DocumentBeforeClose(const std::shared_ptr<platform:
     Text bar = Text(ProduktuIzenburua);
     Text key = bar + u" Popup";
     RemoveAddInCommandBarButtonPopup(bar, key);
-    word_application().Templates()->Item(AddInKarpeta + u"\\" + Text(kTemplateCopyName))->SetSaved(true);
+    word_application()
+        .Templates()
+        ->Item(AddInKarpeta + u"\\" + Text(kTemplateCopyName))
+        ->SetSaved(true);
   });
 }
 
-void Connect::WordInstantzia_WindowSelectionChange(const std::shared_ptr<platform::word::Selection>&) {
+void Connect::WordInstantzia_WindowSelectionChange(
+    const std::shared_ptr<platform::word::Selection>&) {
   platform::ResumeNext trap;
   trap.run([&] { word_application().CommandBars()->Item(Text(ProduktuIzenburua)); });
   if (trap.number() != platform::host::kInvalidArgument || DeskargaMezuaErakutsita) return;
   trap.run([&] {
-    platform::show_message_box({.text = Text(kUnloadedMessage) + u" (" + support_email_address() +
-                                        u").",
-                                .caption = Text(ProduktuIzenburua)});
+    platform::show_message_box(
+        {.text = Text(kUnloadedMessage) + u" (" + support_email_address() + u").",
+         .caption = Text(ProduktuIzenburua)});
   });
   DeskargaMezuaErakutsita = true;
 }

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/com/addin_connection.h"
 #include "addin/connection/addin_interfaces.h"
-#include "platform/word/application.h"
+#include "platform/com/addin_connection.h"
 #include "platform/com/object.h"
+#include "platform/word/application.h"
 
 namespace addin {
 
@@ -24,16 +24,19 @@ inline constexpr std::u16string_view kUnloadedMessage =
     u"programa baten instalazioaren eraginez izan daiteke).\nMesedez, jar zaitez harremanetan "
     u"Durni enpresarekin";
 
-class Connect final : public platform::com::Object<ConnectInterface, platform::com::AddinConnection> {
+class Connect final
+    : public platform::com::Object<ConnectInterface, platform::com::AddinConnection> {
  public:
   Connect();
   ~Connect() override;
 
   // The connection notifications; each forwards to its handler below.
-  void OnConnection(const platform::com::Ptr<platform::com::Unknown>& application, platform::com::ConnectMode connect_mode,
+  void OnConnection(const platform::com::Ptr<platform::com::Unknown>& application,
+                    platform::com::ConnectMode connect_mode,
                     const platform::com::Ptr<platform::com::Unknown>& addin_instance,
                     const platform::com::Variant& custom) override;
-  void OnDisconnection(platform::com::DisconnectMode remove_mode, const platform::com::Variant& custom) override;
+  void OnDisconnection(platform::com::DisconnectMode remove_mode,
+                       const platform::com::Variant& custom) override;
   void OnAddInsUpdate(const platform::com::Variant&) override {}
   void OnStartupComplete(const platform::com::Variant& custom) override;
   void OnBeginShutdown(const platform::com::Variant& custom) override;
@@ -43,7 +46,8 @@ class Connect final : public platform::com::Object<ConnectInterface, platform::c
   // these steps are passed over); then keeps the application and, when connected after the
   // start-up, runs the start-up itself (an error there ends the handler silently).
   void AddinInstance_OnConnection(const platform::com::Ptr<platform::com::Unknown>& oApplication,
-                                  platform::com::ConnectMode eConnectMode, const platform::com::Variant& vCustom);
+                                  platform::com::ConnectMode eConnectMode,
+                                  const platform::com::Variant& vCustom);
   // DenaKargatu (its error passes on), then the AddIn object, dropped silently when its start
   // fails.
   void AddinInstance_OnStartupComplete(const platform::com::Variant& vCustom);
@@ -51,7 +55,8 @@ class Connect final : public platform::com::Object<ConnectInterface, platform::c
   void AddinInstance_OnBeginShutdown(const platform::com::Variant& vCustom);
   // Releases everything and closes the open windows (errors pass on); then, when the add-in is
   // removed while the word processor runs on, the beginning of shutdown; drops the application.
-  void AddinInstance_OnDisconnection(platform::com::DisconnectMode eRemoveMode, const platform::com::Variant& vCustom);
+  void AddinInstance_OnDisconnection(platform::com::DisconnectMode eRemoveMode,
+                                     const platform::com::Variant& vCustom);
 
   // The application's events, every error skipped or ending the handler silently.
   void WordInstantzia_DocumentBeforeClose(const std::shared_ptr<platform::word::Document>& Doc,
@@ -62,10 +67,11 @@ class Connect final : public platform::com::Object<ConnectInterface, platform::c
   bool interneteko_dokumentua_da(platform::Text& path) override;
   bool outlook_dokumentua_da(platform::word::Document& dok) override;
   platform::com::Variant RemoveAddInCommandBarButtonPopup(platform::Text& CBR_NAME,
-                                                platform::Text& CTL_KEY) override;
+                                                          platform::Text& CTL_KEY) override;
 
   // Late-bound calls: the members of ConnectInterface that take texts.
-  platform::com::Variant Invoke(std::u16string_view name, std::span<const platform::com::Variant> args) override;
+  platform::com::Variant Invoke(std::u16string_view name,
+                                std::span<const platform::com::Variant> args) override;
 
  private:
   class Events;

@@ -19,14 +19,14 @@ struct MemberOf<Result (T::*)()> {
 
 template <auto Method>
 platform::com::Variant call_method(typename MemberOf<decltype(Method)>::Class& self,
-                         std::span<const platform::com::Variant>) {
+                                   std::span<const platform::com::Variant>) {
   (self.*Method)();
   return platform::com::Variant();
 }
 
 template <auto Getter>
 platform::com::Variant read_property(typename MemberOf<decltype(Getter)>::Class& self,
-                           std::span<const platform::com::Variant>) {
+                                     std::span<const platform::com::Variant>) {
   return (self.*Getter)();
 }
 

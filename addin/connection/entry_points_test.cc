@@ -43,8 +43,8 @@ class EntryPointsTest : public testing::Test {
   }
 
   static void set_index_answer(int32_t answer) {
-    platform::LateBoundFunction<void(int32_t, int32_t)>("itzdic03.dll", "stub_set_answers")(
-        answer, 1);
+    platform::LateBoundFunction<void(int32_t, int32_t)>("itzdic03.dll", "stub_set_answers")(answer,
+                                                                                            1);
   }
 
   std::filesystem::path folder_;

@@ -9,7 +9,9 @@ namespace {
 TEST(FileNames, AddsOneBackSlashAtMost) {
   struct Case {
     platform::Text folder, with_back_slash;
-  } cases[] = {{u"C:\\Trobisk", u"C:\\Trobisk\\"}, {u"C:\\", u"C:\\"}, {u"", u"\\"},
+  } cases[] = {{u"C:\\Trobisk", u"C:\\Trobisk\\"},
+               {u"C:\\", u"C:\\"},
+               {u"", u"\\"},
                {u"/opt/trobisk", u"/opt/trobisk\\"}};
   for (const Case& c : cases) {
     EXPECT_EQ(AddBackSlash(c.folder), c.with_back_slash);

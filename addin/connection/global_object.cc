@@ -1,10 +1,10 @@
 // The application object Global.
 #include "addin/connection/global_object.h"
 
-#include "addin/core/addin_errors.h"
 #include "addin/connection/addin_object.h"
 #include "addin/connection/connection_state.h"
 #include "addin/connection/dispatch_members.h"
+#include "addin/core/addin_errors.h"
 #include "platform/errors/runtime_error.h"
 
 namespace addin {
@@ -23,7 +23,8 @@ platform::com::Ptr<AddInInterface> Global::AddIn() {
   return AddInObjektua;
 }
 
-platform::com::Variant Global::Invoke(std::u16string_view name, std::span<const platform::com::Variant> args) {
+platform::com::Variant Global::Invoke(std::u16string_view name,
+                                      std::span<const platform::com::Variant> args) {
   return platform::com::dispatch_by_name(*this, kMembers, name, args);
 }
 

@@ -11,7 +11,8 @@ namespace addin {
 class Global final : public platform::com::Object<GlobalInterface> {
  public:
   platform::com::Ptr<AddInInterface> AddIn() override;
-  platform::com::Variant Invoke(std::u16string_view name, std::span<const platform::com::Variant> args) override;
+  platform::com::Variant Invoke(std::u16string_view name,
+                                std::span<const platform::com::Variant> args) override;
 };
 
 }  // namespace addin

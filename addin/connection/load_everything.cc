@@ -1,8 +1,8 @@
 // DenaKargatu and its counterpart at disconnection.
 #include "addin/connection/load_everything.h"
 
-#include "addin/core/category_tables.h"
 #include "addin/connection/connection_state.h"
+#include "addin/core/category_tables.h"
 #include "addin/core/itzdic03klind.h"
 #include "addin/core/lookup_procedures.h"
 #include "addin/core/module_state.h"

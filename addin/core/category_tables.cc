@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "addin/core/addin_errors.h"
 #include "addin/core/category_scrambling.h"
 #include "addin/core/module_state.h"
 #include "addin/core/text_cuts.h"
-#include "addin/core/addin_errors.h"
 
 namespace addin {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/scripting/dictionary.h"
 #include "platform/files/file_system_object.h"
+#include "platform/scripting/dictionary.h"
 
 namespace addin {
 

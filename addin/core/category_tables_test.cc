@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tools/category_tables/category_table_writer.h"
 #include "addin/core/languages.h"
 #include "addin/core/lemma_categories.h"
 #include "addin/core/module_state.h"
 #include "platform/errors/runtime_error_matchers.h"
+#include "tools/category_tables/category_table_writer.h"
 
 namespace addin {
 namespace {
@@ -35,7 +35,8 @@ class CategoryTablesTest : public ::testing::Test {
   void write(const char* name, const std::string& bytes) {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
   }
-  void write_tables(const std::vector<std::string>& basque, const std::vector<std::string>& spanish) {
+  void write_tables(const std::vector<std::string>& basque,
+                    const std::vector<std::string>& spanish) {
     write("EUKat03.txt", category_tables::encode_table(basque));
     write("ESKat03.txt", category_tables::encode_table(spanish));
   }

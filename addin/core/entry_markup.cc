@@ -41,9 +41,9 @@ Block read_block(std::u16string_view block_text) {
     item_part.pop_back();
   }
   block.items = std::move(item_part);
-  read_closed_fields(closing, {{u"<LAT>", &block.lat},
-                               {u"<KM_EO2>", &block.km_eo2},
-                               {u"<KM_MS2>", &block.km_ms2}});
+  read_closed_fields(
+      closing,
+      {{u"<LAT>", &block.lat}, {u"<KM_EO2>", &block.km_eo2}, {u"<KM_MS2>", &block.km_ms2}});
   return block;
 }
 

@@ -26,9 +26,9 @@
 namespace addin {
 
 struct Sense {
-  platform::Text label;     // the category label, as written
-  platform::Text text;      // the sense text, still in markup
-  int homograph = 0;        // position of its homograph among the entry's "<H>" pieces
+  platform::Text label;             // the category label, as written
+  platform::Text text;              // the sense text, still in markup
+  int homograph = 0;                // position of its homograph among the entry's "<H>" pieces
   bool first_of_homograph = false;  // the first sense read from its homograph
 };
 

@@ -33,8 +33,8 @@ std::string dump(const SenseFields& f) {
     std::string items;
     for (const Text& item : b.items) items += (items.empty() ? "" : ",") + platform::to_ansi(item);
     if (b.items.size() == 1 && b.items[0].empty()) items = "<empty>";
-    out += "[" + platform::to_ansi(b.km_eo1) + "|" + platform::to_ansi(b.km_ms1) + "|" + items + "|" +
-           platform::to_ansi(b.lat) + "|" + platform::to_ansi(b.km_eo2) + "|" +
+    out += "[" + platform::to_ansi(b.km_eo1) + "|" + platform::to_ansi(b.km_ms1) + "|" + items +
+           "|" + platform::to_ansi(b.lat) + "|" + platform::to_ansi(b.km_eo2) + "|" +
            platform::to_ansi(b.km_ms2) + "]";
   }
   return out;

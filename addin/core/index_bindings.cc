@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/dynload/late_binding.h"
 #include "addin/core/addin_errors.h"
+#include "platform/dynload/late_binding.h"
 
 namespace addin {
 
@@ -34,8 +34,8 @@ int32_t itzulpena_lortu(const Text& word, const Text& direction, Text& buffer) {
   if (entry_buffer.size() < kEntryBufferSize) {
     raise(kInvalidCall);
   }
-  const int32_t found =
-      itzulpena_lortu_export(to_ansi(word).c_str(), to_ansi(direction).c_str(), entry_buffer.data());
+  const int32_t found = itzulpena_lortu_export(to_ansi(word).c_str(), to_ansi(direction).c_str(),
+                                               entry_buffer.data());
   buffer = platform::from_ansi(entry_buffer);
   return found;
 }

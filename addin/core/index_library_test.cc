@@ -8,10 +8,10 @@
 #include <string>
 
 #include "addin/core/itzdic03klind.h"
-#include "platform/dynload/late_binding.h"
 #include "addin/core/lookup_procedures.h"
 #include "addin/core/module_state.h"
 #include "addin/core/test_dictionary.h"
+#include "platform/dynload/late_binding.h"
 
 namespace addin {
 namespace {
@@ -30,7 +30,8 @@ class IndexLibraryTest : public ::testing::Test {
                           "bi\tbi\n",
                           kHighestRecordBasqueSpanish);
     write_test_dictionary(folder_, "ixnoza03.txt", "NOZA_03.TXT",
-                          "8and'u\t8and'u\t<KAT>\xF1" "andua \n",
+                          "8and'u\t8and'u\t<KAT>\xF1"
+                          "andua \n",
                           kHighestRecordSpanishBasque);
     platform::set_library_folder(platform::from_utf8(ZZ_ADDIN_DIR));
     AddInKarpeta = platform::from_utf8(folder_.string());
@@ -48,12 +49,12 @@ TEST_F(IndexLibraryTest, LooksEntryTextsUpInTheDirectionOfTheLanguage) {
   ASSERT_TRUE(index.Kargatuak());
 
   UnekoHizkuntza = 1069;
-  EXPECT_EQ(HitzarenItzulpena(u"etxe"), u"iz.<KAT>casa");     // three fields
+  EXPECT_EQ(HitzarenItzulpena(u"etxe"), u"iz.<KAT>casa");        // three fields
   EXPECT_EQ(HitzarenItzulpena(u"9bilbo"), u"iz.b.<KAT>Bilbao");  // two fields
-  EXPECT_EQ(HitzarenItzulpena(u"bi"), u"");                    // no TAB
-  EXPECT_EQ(HitzarenItzulpena(u"8and'u"), u"");                // the other direction's word
-  UnekoHizkuntza = 0;                                          // never written: Spanish
-  EXPECT_EQ(HitzarenItzulpena(u"8and'u"), u"<KAT>ñandua ");    // the final space stays
+  EXPECT_EQ(HitzarenItzulpena(u"bi"), u"");                      // no TAB
+  EXPECT_EQ(HitzarenItzulpena(u"8and'u"), u"");                  // the other direction's word
+  UnekoHizkuntza = 0;                                            // never written: Spanish
+  EXPECT_EQ(HitzarenItzulpena(u"8and'u"), u"<KAT>ñandua ");      // the final space stays
   EXPECT_EQ(index.itzulpena(u"etxe", u"2"), u"0");
 
   index.Deskargatu();

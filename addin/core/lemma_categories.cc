@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "addin/core/addin_errors.h"
 #include "addin/core/category_tables.h"
 #include "addin/core/languages.h"
 #include "addin/core/list_helpers.h"
 #include "addin/core/module_state.h"
 #include "addin/core/text_cuts.h"
-#include "addin/core/addin_errors.h"
 
 namespace addin {
 

@@ -17,7 +17,8 @@ using platform::Text;
 std::string dump(const platform::Dictionary& map) {
   std::string out;
   for (const Text& key : map.Keys()) {
-    out += (out.empty() ? "" : " ") + platform::to_ansi(key) + "=" + platform::to_ansi(map.Item(key));
+    out +=
+        (out.empty() ? "" : " ") + platform::to_ansi(key) + "=" + platform::to_ansi(map.Item(key));
   }
   return out;
 }
@@ -34,7 +35,8 @@ class AggregateTest : public ::testing::Test {
 
 TEST_F(AggregateTest, EdlExampleAndItsSelection) {
   // Longest first: EDL/9etxe, IZE/etxe, EDL/etxe; the table holds no EDL.
-  const platform::Dictionary map = aggregate_lemma_categories(T("IZE/etxe,EDL/etxe,EDL/9etxe"), &table_);
+  const platform::Dictionary map =
+      aggregate_lemma_categories(T("IZE/etxe,EDL/etxe,EDL/9etxe"), &table_);
   EXPECT_EQ(dump(map), "9etxe= etxe=iz.#");
   // The capitalised form has no labels, so none of its senses applies, not even an unlabelled
   // one; the empty last label of etxe selects every sense.

@@ -30,8 +30,8 @@ Release gaz_berreskuratu_export("morfes03.dll", "gaz_berreskuratu");
 Text lemmatizer_result(Lemmatize& lemmatize, const Text& word) {
   const std::string argument = platform::to_ansi(word);
   char* result = lemmatize(argument.c_str());
-  const Text text = platform::from_ansi(
-      std::string_view(result == nullptr ? "" : result, platform::automation::string_length(result)));
+  const Text text = platform::from_ansi(std::string_view(
+      result == nullptr ? "" : result, platform::automation::string_length(result)));
   platform::automation::free_string(result);
   return text;
 }

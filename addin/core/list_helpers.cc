@@ -1,8 +1,8 @@
 // List procedures over growable arrays of texts.
 #include "addin/core/list_helpers.h"
 
-#include "platform/text/like.h"
 #include "addin/core/addin_errors.h"
+#include "platform/text/like.h"
 
 namespace addin {
 

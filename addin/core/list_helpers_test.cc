@@ -54,8 +54,8 @@ TEST(HitzaDaTest, LongTextsAndSingleAsciiLetters) {
     const char* text;
     bool word;
   } cases[] = {
-      {"x", true}, {"Z", true}, {"ab", true}, {"--", true},
-      {"", false}, {"\xE9", false}, {"-", false}, {"7", false}, {"[", false},
+      {"x", true},     {"Z", true},  {"ab", true}, {"--", true}, {"", false},
+      {"\xE9", false}, {"-", false}, {"7", false}, {"[", false},
   };
   for (const Case& c : cases) EXPECT_EQ(HitzaDa(T(c.text)), c.word) << c.text;
 }

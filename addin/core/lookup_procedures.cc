@@ -1,15 +1,15 @@
 // The lookup procedures of the add-in's lookup road.
 #include "addin/core/lookup_procedures.h"
 
+#include "addin/core/addin_errors.h"
 #include "addin/core/itzdic03klind.h"
 #include "addin/core/languages.h"
 #include "addin/core/lemmatizer_bindings.h"
-#include "platform/msgbox/message_box.h"
 #include "addin/core/module_state.h"
 #include "addin/core/notation.h"
 #include "addin/core/text_cuts.h"
 #include "platform/errors/traps.h"
-#include "addin/core/addin_errors.h"
+#include "platform/msgbox/message_box.h"
 
 namespace addin {
 

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "addin/core/itzdic03klind.h"
-#include "platform/dynload/late_binding.h"
-#include "platform/msgbox/message_box.h"
 #include "addin/core/module_state.h"
+#include "platform/dynload/late_binding.h"
 #include "platform/errors/runtime_error_matchers.h"
+#include "platform/msgbox/message_box.h"
 
 namespace addin {
 namespace {
@@ -57,7 +57,10 @@ TEST_F(LookupProceduresTest, LemakLortuAddsBothSpellingsAfterTheirAnalyses) {
       {3082, "ETXE", "IZE/etxe,EDL/etxe,IZE/9etxe,ADJ/etxe,EDL/9etxe", "morfes03.dll",
        "gaz_lema_lortu(etxe)\ngaz_lema_lortu(9etxe)\n"},
       // Basque: the lemmatizer's ñ becomes 8.
-      {1069, "Pi\xF1" "a", "IZE/pi8a,EDL/pi8a,EDL/9pi8a", "morfeu03.dll",
+      {1069,
+       "Pi\xF1"
+       "a",
+       "IZE/pi8a,EDL/pi8a,EDL/9pi8a", "morfeu03.dll",
        "eus_lema_lortu(pi8a)\neus_lema_lortu(9pi8a)\n"},
   };
   for (const Case& c : cases) {
@@ -77,12 +80,12 @@ TEST_F(LookupProceduresTest, HitzarenItzulpenaKeepsTheSecondFieldOfTheRecord) {
     const char* lemma;
     Text entry_text;
   } cases[] = {
-      {"abc", u"b"},                    // three fields
-      {"ab", u"b"},                     // two fields
-      {"a", u""},                       // no TAB
-      {"absent", u""},                  // "0" from itzulpena
-      {"sp", u" b "},                   // spaces before the record go, inside it they stay
-      {"long", Text(4093, u'y')},       // a record that fills the entry buffer
+      {"abc", u"b"},               // three fields
+      {"ab", u"b"},                // two fields
+      {"a", u""},                  // no TAB
+      {"absent", u""},             // "0" from itzulpena
+      {"sp", u" b "},              // spaces before the record go, inside it they stay
+      {"long", Text(4093, u'y')},  // a record that fills the entry buffer
   };
   for (const Case& c : cases) EXPECT_EQ(HitzarenItzulpena(T(c.lemma)), c.entry_text) << c.lemma;
 }
@@ -134,8 +137,10 @@ TEST_F(LookupProceduresTest, LemmatizersLoadAndReleaseWithTheirBoxes) {
   LematizatzaileakKargatu();
   LematizatzaileakAskatu();
   EXPECT_TRUE(boxes.boxes().empty());
-  EXPECT_EQ(take_log("morfeu03.dll"), "eus_hasieratu(C:\\Add-in\\mrfbsq03.fst)\neus_berreskuratu()\n");
-  EXPECT_EQ(take_log("morfes03.dll"), "gaz_hasieratu(C:\\Add-in\\mrfspn03.fst)\ngaz_berreskuratu()\n");
+  EXPECT_EQ(take_log("morfeu03.dll"),
+            "eus_hasieratu(C:\\Add-in\\mrfbsq03.fst)\neus_berreskuratu()\n");
+  EXPECT_EQ(take_log("morfes03.dll"),
+            "gaz_hasieratu(C:\\Add-in\\mrfspn03.fst)\ngaz_berreskuratu()\n");
 
   set_answers("morfeu03.dll", 0, 0);
   set_answers("morfes03.dll", 0, -1);

@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "tools/category_tables/category_table_writer.h"
 #include "addin/core/category_tables.h"
 #include "addin/core/entry_markup.h"
 #include "addin/core/itzdic03klind.h"
-#include "platform/dynload/late_binding.h"
 #include "addin/core/lemma_categories.h"
 #include "addin/core/lookup_procedures.h"
-#include "platform/msgbox/message_box.h"
 #include "addin/core/module_state.h"
-#include "tools/network_writer/network_file_writer.h"
 #include "addin/core/notation.h"
 #include "addin/core/sense_selection.h"
 #include "addin/core/test_dictionary.h"
+#include "platform/dynload/late_binding.h"
+#include "platform/msgbox/message_box.h"
+#include "tools/category_tables/category_table_writer.h"
+#include "tools/network_writer/network_file_writer.h"
 #include "tools/network_writer/word_network.h"
 
 namespace addin {
@@ -52,7 +52,8 @@ constexpr char kSpanishBasque[] =
     "casa\tcasa\tiz.<KAT>etxe<AEO><AMS><A>iz. '(Ipar.)'<KAT>etxalde<AEO><AMS>"
     "<H>ad.<KAT>ezkontzen da<AEO><AMS>\textra\n"
     "casar\tcasar\tad.<KAT>ezkondu<AEO><AMS>\n"
-    "8and'u\t8and'u\t<KAT>\xF1" "andua<AEO><AMS>\n";
+    "8and'u\t8and'u\t<KAT>\xF1"
+    "andua<AEO><AMS>\n";
 
 class LookupRoadTest : public ::testing::Test {
  protected:
@@ -127,8 +128,8 @@ TEST_F(LookupRoadTest, SpanishWordToItsApplyingSenses) {
   // casa is also a form of casar, whose longer item comes first; the EDL item of casa leaves
   // an empty label after iz., which every sense of casa matches.
   EXPECT_THAT(applying_senses(u"casa", 3082),
-              ElementsAre("casar (ad.): ezkondu", "casa (iz.): etxe",
-                          "casa (iz. 'Ipar.'): etxalde", "casa (ad.): ezkontzen da"));
+              ElementsAre("casar (ad.): ezkondu", "casa (iz.): etxe", "casa (iz. 'Ipar.'): etxalde",
+                          "casa (ad.): ezkontzen da"));
   // In notation and back; the empty sense label applies to a lemma with a label.
   EXPECT_THAT(applying_senses(u"Ñandú", 3082), ElementsAre("ñandú (): ñandua"));
 }

@@ -5,15 +5,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "addin/core/itzdic03klind.h"
-#include "platform/dynload/late_binding.h"
 #include "addin/core/languages.h"
 #include "addin/core/lookup_procedures.h"
 #include "addin/core/module_state.h"
+#include "platform/dynload/late_binding.h"
 #include "platform/errors/runtime_error_matchers.h"
 
 namespace addin {

@@ -1,9 +1,9 @@
 // The add-in's module-level state.
 #include "addin/core/module_state.h"
 
+#include "addin/core/addin_errors.h"
 #include "addin/core/category_tables.h"
 #include "addin/core/itzdic03klind.h"
-#include "addin/core/addin_errors.h"
 #include "platform/dynload/late_binding.h"
 
 namespace addin {

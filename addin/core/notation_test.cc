@@ -15,12 +15,8 @@ TEST(NotationTest, EncodesAndDecodesCapitalsAccentsAndEnye) {
     std::u16string_view plain;
     std::u16string_view encoded;
   } cases[] = {
-      {u"Ñandú", u"98and'u"},
-      {u"Álava", u"9'alava"},
-      {u"etxea", u"etxea"},
-      {u"áéíóúñ", u"'a'e'i'o'u8"},
-      {u"ABC", u"9a9b9c"},
-      {u"", u""},
+      {u"Ñandú", u"98and'u"},      {u"Álava", u"9'alava"}, {u"etxea", u"etxea"},
+      {u"áéíóúñ", u"'a'e'i'o'u8"}, {u"ABC", u"9a9b9c"},    {u"", u""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Kodetu(c.plain), c.encoded) << platform::to_ansi(c.plain);
@@ -33,10 +29,10 @@ TEST(NotationTest, DigitsAndApostrophesAreReadAsNotation) {
     std::u16string_view encoded;
     std::u16string_view plain;
   } cases[] = {
-      {u"abc9", u"abc"},        // a final 9 is dropped
-      {u"a99b", u"a9b"},        // the character after a 9 is not itself a marker
-      {u"x8", u"xñ"},           // a digit 8 is ñ
-      {u"9'a", u"Á"},           // accents first, then the capital
+      {u"abc9", u"abc"},  // a final 9 is dropped
+      {u"a99b", u"a9b"},  // the character after a 9 is not itself a marker
+      {u"x8", u"xñ"},     // a digit 8 is ñ
+      {u"9'a", u"Á"},     // accents first, then the capital
       {u"l'arbre", u"lárbre"},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,9 @@
 // The sense selection: a wildcard match of the sense label against each lemma label.
 #include "addin/core/sense_selection.h"
 
+#include "addin/core/text_cuts.h"
 #include "platform/text/like.h"
 #include "platform/text/text.h"
-#include "addin/core/text_cuts.h"
 
 namespace addin {
 
@@ -15,8 +15,8 @@ bool sense_applies(std::u16string_view sense_label, std::u16string_view lemma_la
   return false;
 }
 
-std::vector<Sense> applying_senses(std::u16string_view entry_text,
-                                   std::u16string_view lemma_labels, SenseLabelReading reading) {
+std::vector<Sense> applying_senses(std::u16string_view entry_text, std::u16string_view lemma_labels,
+                                   SenseLabelReading reading) {
   std::vector<Sense> applying;
   for (Sense& sense : read_senses(entry_text)) {
     if (reading.normalise_dialect_marks) EuskalkiMarkakZuzendu(sense.label);

@@ -30,8 +30,8 @@ inline constexpr SenseLabelReading kWindowLabelReading{false, u"---"};
 
 // Returns the senses of `entry_text` (in entry order) that apply to a lemma whose value in the
 // lemma category map is `lemma_labels`, each with its label as `reading` reads it.
-std::vector<Sense> applying_senses(std::u16string_view entry_text,
-                                   std::u16string_view lemma_labels, SenseLabelReading reading);
+std::vector<Sense> applying_senses(std::u16string_view entry_text, std::u16string_view lemma_labels,
+                                   SenseLabelReading reading);
 
 }  // namespace addin
 

@@ -16,15 +16,15 @@ TEST(SenseAppliesTest, WildcardMatchAndEmptyLabels) {
     const char* lemma_labels;
     bool applies;
   } cases[] = {
-      {"izond. iz.", "iz.", true},   // the lemma label among other text
+      {"izond. iz.", "iz.", true},  // the lemma label among other text
       {"adj.", "iz.", false},
-      {"ad.", "iz.#ad.", true},      // any of the labels
-      {"", "iz.", true},             // an empty sense label applies when the lemma has a label
-      {"", "", false},               // an empty value has no labels at all
+      {"ad.", "iz.#ad.", true},  // any of the labels
+      {"", "iz.", true},         // an empty sense label applies when the lemma has a label
+      {"", "", false},           // an empty value has no labels at all
       {"iz.", "", false},
-      {"adb.", "iz.#", true},        // the empty label after a trailing "#" matches everything
-      {"IZ.", "iz.", false},         // case counts
-      {"ize", "iz?", true},          // lemma labels keep their wildcard meaning
+      {"adb.", "iz.#", true},  // the empty label after a trailing "#" matches everything
+      {"IZ.", "iz.", false},   // case counts
+      {"ize", "iz?", true},    // lemma labels keep their wildcard meaning
       {"iz1", "iz#", true},
   };
   for (const Case& c : cases) {

@@ -6,10 +6,10 @@
 #include "addin/connection/category_tables_object.h"
 #include "addin/connection/connect.h"
 #include "addin/connection/global_object.h"
-#include "platform/export/library_export.h"
 #include "addin/core/module_state.h"
 #include "platform/com/registration.h"
 #include "platform/com/server.h"
+#include "platform/export/library_export.h"
 
 namespace addin {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "platform/word/application.h"
 #include "platform/text/text.h"
+#include "platform/word/application.h"
 
 namespace addin {
 

@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/word/application.h"
 #include "platform/commandbars/host_errors.h"
 #include "platform/errors/runtime_error_matchers.h"
+#include "platform/word/application.h"
 
 namespace addin {
 namespace {

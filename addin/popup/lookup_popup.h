@@ -8,11 +8,11 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/word/application.h"
+#include "addin/popup/lookup_road.h"
 #include "platform/commandbars/command_bars.h"
 #include "platform/scripting/dictionary.h"
-#include "addin/popup/lookup_road.h"
 #include "platform/text/text.h"
+#include "platform/word/application.h"
 
 namespace addin {
 

@@ -15,11 +15,11 @@
 
 #include "addin/core/languages.h"
 #include "addin/core/lemma_categories.h"
-#include "platform/msgbox/message_box.h"
 #include "addin/core/module_state.h"
 #include "addin/core/notation.h"
 #include "addin/popup/popup_controls.h"
 #include "platform/errors/runtime_error.h"
+#include "platform/msgbox/message_box.h"
 
 namespace addin {
 namespace {

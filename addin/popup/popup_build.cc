@@ -106,8 +106,8 @@ bool PopupBuild::add_lemma_submenus(const platform::Dictionary& lemma_categories
         passing_over_.run([&] { sense_texts_.Add(tag, Text()); });
       }
       const Text texts = sense_texts_.Item(tag);
-      sense_texts_.SetItem(
-          tag, texts.empty() ? sense.text : texts + Text(kSenseSeparator) + sense.text);
+      sense_texts_.SetItem(tag,
+                           texts.empty() ? sense.text : texts + Text(kSenseSeparator) + sense.text);
     }
   }
   return applied;

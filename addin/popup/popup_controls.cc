@@ -9,8 +9,8 @@ namespace addin {
 using platform::commandbars::CommandBarControl;
 using platform::commandbars::CommandBarPopup;
 
-std::shared_ptr<CommandBarControl> add_control(CommandBarPopup& parent, const ControlSpec& described,
-                                               BuildSteps& steps) {
+std::shared_ptr<CommandBarControl> add_control(CommandBarPopup& parent,
+                                               const ControlSpec& described, BuildSteps& steps) {
   std::shared_ptr<CommandBarControl> control;
   steps.run([&] { control = parent.Controls()->Add(described.type, /*temporary=*/true); });
   if (control == nullptr) return nullptr;

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/word/application.h"
 #include "addin/popup/build_steps.h"
 #include "platform/commandbars/command_bars.h"
 #include "platform/text/text.h"
+#include "platform/word/application.h"
 
 namespace addin {
 
@@ -37,7 +37,8 @@ struct ControlSpec {
 // Adds a temporary control as `described` at the end of `parent`'s controls, each member set in a
 // step of its own, and returns it; nullptr when the adding failed in the second phase.
 std::shared_ptr<platform::commandbars::CommandBarControl> add_control(
-    platform::commandbars::CommandBarPopup& parent, const ControlSpec& described, BuildSteps& steps);
+    platform::commandbars::CommandBarPopup& parent, const ControlSpec& described,
+    BuildSteps& steps);
 
 // The popup-level button "Ez du itzulpena aurkitu" (FaceId 463, beginning a group).
 ControlSpec no_translation_button();

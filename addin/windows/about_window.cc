@@ -28,8 +28,7 @@ void frmBuruz::design() {
     label.SetFont(font);
     label.SetCaption(std::move(caption));
   };
-  line(lblJabegoNagusia, {240, 780, 4920, 255}, kTahomaBold,
-       u"Trobisk ZA/NO Hiztegia © Durni");
+  line(lblJabegoNagusia, {240, 780, 4920, 255}, kTahomaBold, u"Trobisk ZA/NO Hiztegia © Durni");
   line(Label1, {240, 1140, 4920, 435}, kTahoma,
        u"Euskara–gaztelania eta gaztelania–euskara hiztegia testu-prozesadorearen barruan.");
   line(Label2, {240, 1620, 4920, 435}, kTahoma,

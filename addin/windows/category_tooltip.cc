@@ -48,18 +48,12 @@ constexpr Expansion kCommon[] = {
 
 // Written out last, in the word's language.
 constexpr Expansion kBasque[] = {
-    {u"adj.", u"adjektiboa"},
-    {u"det.", u"determinatzailea"},
-    {u"f.", u" femeninoa"},
-    {u"interj.", u"interjekzioa"},
-    {u"m.", u" maskulinoa"},
+    {u"adj.", u"adjektiboa"},      {u"det.", u"determinatzailea"}, {u"f.", u" femeninoa"},
+    {u"interj.", u"interjekzioa"}, {u"m.", u" maskulinoa"},
 };
 constexpr Expansion kSpanish[] = {
-    {u"adj.", u"adjetivo"},
-    {u"det.", u"determinante"},
-    {u"f.", u" femenino"},
-    {u"interj.", u"interjección"},
-    {u"m.", u" masculino"},
+    {u"adj.", u"adjetivo"},        {u"det.", u"determinante"}, {u"f.", u" femenino"},
+    {u"interj.", u"interjección"}, {u"m.", u" masculino"},
 };
 
 // Replaces every occurrence of `from` in `text` by `to`, left to right, without looking again
@@ -75,7 +69,8 @@ void replace_all(platform::Text& text, std::u16string_view from, std::u16string_
 
 platform::Text category_tooltip(const platform::Text& label, bool basque_word) {
   platform::Text text = label;
-  for (const Expansion& expansion : kCommon) replace_all(text, expansion.abbreviation, expansion.text);
+  for (const Expansion& expansion : kCommon)
+    replace_all(text, expansion.abbreviation, expansion.text);
   for (const Expansion& expansion : basque_word ? kBasque : kSpanish) {
     replace_all(text, expansion.abbreviation, expansion.text);
   }

@@ -218,8 +218,8 @@ int32_t frmInformazioGehiago::ordainen_kutxaren_tamaina_aldatu(int32_t& momentuk
   const double width = TextWidth(testua);
   if (momentuko_X < width) {
     momentuko_X = round_half_even(width);
-    const int32_t pixels = round_half_even(static_cast<double>(momentuko_X) /
-                                           desktop().TwipsPerPixelX());
+    const int32_t pixels =
+        round_half_even(static_cast<double>(momentuko_X) / desktop().TwipsPerPixelX());
     platform::user32::SendMessageA(lsbOrdainak->hWnd(), platform::user32::LB_SETHORIZONTALEXTENT,
                                    static_cast<uintptr_t>(pixels), 0);
   }
@@ -271,8 +271,6 @@ void frmInformazioGehiago::handle_error(const RuntimeError& error) {
   }
 }
 
-void frmInformazioGehiago::Erakutsi_errore_mezua(int32_t number) {
-  show_unexpected_error(number);
-}
+void frmInformazioGehiago::Erakutsi_errore_mezua(int32_t number) { show_unexpected_error(number); }
 
 }  // namespace addin

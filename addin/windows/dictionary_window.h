@@ -43,9 +43,8 @@ using ProgramStarter = std::function<int(const std::vector<std::string>& argumen
 class frmInformazioGehiago : public platform::forms::Form {
  public:
   // The window on the current desktop; its lookup procedures come from `make_lookup`.
-  explicit frmInformazioGehiago(
-      std::function<std::unique_ptr<WindowLookup>(frmInformazioGehiago&)> make_lookup =
-          make_window_lookup);
+  explicit frmInformazioGehiago(std::function<std::unique_ptr<WindowLookup>(frmInformazioGehiago&)>
+                                    make_lookup = make_window_lookup);
 
   // --- Controls ---
   template <class T>

@@ -119,8 +119,8 @@ TEST_F(WindowTest, PictureRulesOfTheInterfaceLanguage) {
        "gaztelaniaeuskara"},
       {u"euskaragaztelania", 0, "gaztelaniaeuskara", "marrafucsia1", "marrafucsia2",
        "euskaragaztelania", "gaztelaniaeuskara"},
-      {u"vascocastellano", 1, "castellanovasco", "marrafucsia1", "marrafucsia2",
-       "vascocastellano", "castellanovasco"},
+      {u"vascocastellano", 1, "castellanovasco", "marrafucsia1", "marrafucsia2", "vascocastellano",
+       "castellanovasco"},
       // Switched: Basque to Spanish stays so, in the new language, with green lines.
       {u"euskaragaztelania", 1, "vascocastellano", "marraberdea1", "marraberdea2",
        "vascocastellano", "castellanovasco"},
@@ -133,8 +133,8 @@ TEST_F(WindowTest, PictureRulesOfTheInterfaceLanguage) {
        "euskaragaztelania", "gaztelaniaeuskara"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.before ? platform::to_utf8(c.before) : "none") << " "
-                                    << c.language);
+    SCOPED_TRACE(testing::Message()
+                 << (c.before ? platform::to_utf8(c.before) : "none") << " " << c.language);
     window_->Unload();
     if (c.before != nullptr) window_->imgNorantzaEsaldia->SetPicture(window_->picture(c.before));
     int16_t language = c.language;
@@ -189,7 +189,8 @@ TEST_F(WindowTest, SwitchingTheLanguageRewritesAMessageLineOnly) {
   window_->EzDuItzulpenaAurkitu();
   EXPECT_THAT(window_->lsbOrdainak->items(), ElementsAre(u"Ez du itzulpena aurkitu"));
   User::click(*window_->cmdHizkuntzaAldatu);
-  EXPECT_THAT(window_->lsbOrdainak->items(), ElementsAre(u"No se ha encontrado ninguna traducción"));
+  EXPECT_THAT(window_->lsbOrdainak->items(),
+              ElementsAre(u"No se ha encontrado ninguna traducción"));
   EXPECT_FALSE(window_->lsbOrdainak->Enabled());
   User::click(*window_->cmdHizkuntzaAldatu);
   EXPECT_THAT(window_->lsbOrdainak->items(), ElementsAre(u"Ez du itzulpena aurkitu"));
@@ -202,7 +203,8 @@ TEST_F(WindowTest, SwitchingTheLanguageRewritesAMessageLineOnly) {
   EXPECT_FALSE(window_->imgMarra1->Visible());
   EXPECT_FALSE(window_->imgMarra2->Visible());
   User::click(*window_->cmdHizkuntzaAldatu);
-  EXPECT_THAT(window_->lsbOrdainak->items(), ElementsAre(u"No se ha encontrado ninguna traducción"));
+  EXPECT_THAT(window_->lsbOrdainak->items(),
+              ElementsAre(u"No se ha encontrado ninguna traducción"));
   window_->EzDaHizkuntzaEgokia();
   EXPECT_THAT(window_->lsbOrdainak->items(), ElementsAre(u"El lenguaje actual es " + french));
 
@@ -245,13 +247,8 @@ TEST_F(WindowTest, SeparatorLinesAreNeitherChosenNorPutIntoTheText) {
     Text line;
     bool separator;
   } cases[] = {
-      {dashes, true},
-      {u"   " + dashes, true},
-      {u"-----", true},
-      {u"----", false},
-      {u"casa", false},
-      {u"      - casa", false},
-      {u"", false},
+      {dashes, true},   {u"   " + dashes, true},  {u"-----", true}, {u"----", false},
+      {u"casa", false}, {u"      - casa", false}, {u"", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(platform::to_utf8(c.line));
@@ -303,10 +300,10 @@ TEST_F(WindowTest, HorizontalExtentFollowsTheWidestLine) {
       {0, Text(30, u'x'), 3000, 200},
       {3000, Text(30, u'x'), 3000, -1},  // as wide: nothing sent
       {3000, Text(2, u'x'), 3000, -1},
-      {0, u"h", 12, 1},            // 12.5 to 12, 12/15 to 1
-      {0, u"hhh", 38, 3},          // 37.5 to 38, 38/15 to 3
-      {0, u"x", 100, 7},           // 100/15 = 6.67 to 7
-      {12, u"h", 12, 1},           // 12 < 12.5 unrounded: sent, though 12 again
+      {0, u"h", 12, 1},    // 12.5 to 12, 12/15 to 1
+      {0, u"hhh", 38, 3},  // 37.5 to 38, 38/15 to 3
+      {0, u"x", 100, 7},   // 100/15 = 6.67 to 7
+      {12, u"h", 12, 1},   // 12 < 12.5 unrounded: sent, though 12 again
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(platform::to_utf8(c.text));
@@ -432,12 +429,14 @@ TEST_F(WindowTest, ARepaintReloadsOnTheSentenceTabOnly) {
 TEST_F(WindowTest, ErrorPolicyShowsTheFindDialogBoxOrTheUnexpectedErrorBox) {
   open_document(u"Etxe zuria.", 1069);
   open_window();
-  const std::string unexpected = "Ustekabeko errorea gertatu da (13 zenbakia).\n"
-                                 "Mesedez, jar zaitez harremanetan Durni enpresarekin\n(" +
-                                 platform::to_utf8(support_email_address()) + ").";
+  const std::string unexpected =
+      "Ustekabeko errorea gertatu da (13 zenbakia).\n"
+      "Mesedez, jar zaitez harremanetan Durni enpresarekin\n(" +
+      platform::to_utf8(support_email_address()) + ").";
   for (const auto& [number, text] : {std::pair<int32_t, std::string>{13, unexpected},
-                                     {4605, "Itxi ezazu mesedez Aurkitu edo Ordeztu "
-                                            "elkarrizketa-koadroa."}}) {
+                                     {4605,
+                                      "Itxi ezazu mesedez Aurkitu edo Ordeztu "
+                                      "elkarrizketa-koadroa."}}) {
     lookup().on_esaldia_kargatu = [number = number] {
       throw RuntimeError(number, u"Microsoft Word", u"failed");
     };
@@ -502,10 +501,10 @@ TEST_F(WindowTest, HelpStartsTheViewerOnTheHelpFileOfTheLanguage) {
   std::filesystem::remove(folder + "/Trobisk_gazt.hlp");
   User::click(*window_->cmdLaguntza);
   EXPECT_EQ(started.size(), 3u);
-  EXPECT_THAT(box_texts(),
-              ElementsAre("No se ha podido abrir el visor de ayuda:\n" + help_viewer_path(),
-                          "No se ha encontrado el archivo de ayuda:\n" + folder +
-                              "/Trobisk_gazt.hlp"));
+  EXPECT_THAT(
+      box_texts(),
+      ElementsAre("No se ha podido abrir el visor de ayuda:\n" + help_viewer_path(),
+                  "No se ha encontrado el archivo de ayuda:\n" + folder + "/Trobisk_gazt.hlp"));
   // The window goes on.
   EXPECT_TRUE(User::click(*window_->cmdHizkuntzaAldatu));
   EXPECT_EQ(window_->cmdLaguntza->Caption(), u"Lag&untza");

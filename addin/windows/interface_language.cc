@@ -10,8 +10,8 @@ namespace addin {
 using platform::Text;
 
 void frmInformazioGehiago::cmdHizkuntzaAldatu_Click() {
-  int16_t language = InterfazekoHizkuntza != kBasqueInterface ? kBasqueInterface
-                                                               : kSpanishInterface;
+  int16_t language =
+      InterfazekoHizkuntza != kBasqueInterface ? kBasqueInterface : kSpanishInterface;
   InterfazekoHizkuntzaEzarri(language);
   InterfazekoHizkuntza = language;
 }
@@ -36,8 +36,8 @@ void frmInformazioGehiago::InterfazekoHizkuntzaEzarri(int16_t& hizk) {
 
   // The sentence picture stays Basque to Spanish only when it showed that direction in the
   // other language; anything else becomes Spanish to Basque.
-  const InterfaceTexts& other = interface_texts(hizk == kSpanishInterface ? kBasqueInterface
-                                                                          : kSpanishInterface);
+  const InterfaceTexts& other =
+      interface_texts(hizk == kSpanishInterface ? kBasqueInterface : kSpanishInterface);
   if (imgNorantzaEsaldia->Picture().Handle() == picture(other.basque_spanish_picture).Handle()) {
     imgNorantzaEsaldia->SetPicture(picture(texts.basque_spanish_picture));
     imgMarra1->SetPicture(picture(u"marraberdea1"));

@@ -81,8 +81,8 @@ void SentenceWalk::EsaldiaKargatu(const std::shared_ptr<platform::word::Applicat
 
 void SentenceWalk::highlight(bool highlighted) {
   const Range& word = object(window_.hitza());
-  window_.format_span(word.Start() - object(window_.Esaldia()).Start(),
-                      word.Characters()->Count(), highlighted);
+  window_.format_span(word.Start() - object(window_.Esaldia()).Start(), word.Characters()->Count(),
+                      highlighted);
 }
 
 bool SentenceWalk::gate_passes() {
@@ -132,8 +132,9 @@ void SentenceWalk::HitzaNabarmendu() {
 }
 
 void SentenceWalk::NabarmentzeaKendu() {
-  platform::run_with_error_policy([&] { highlight(false); },
-                                  [this](const RuntimeError& error) { window_.handle_error(error); });
+  platform::run_with_error_policy(
+      [&] { highlight(false); },
+      [this](const RuntimeError& error) { window_.handle_error(error); });
 }
 
 // --- The moves ---
@@ -141,12 +142,14 @@ void SentenceWalk::NabarmentzeaKendu() {
 SentenceWalk::MoveEnd SentenceWalk::next_word() {
   platform::ResumeNext trap;
   AurreraZihoan_ = true;
-  const std::optional<bool> inside = trap.run(
-      [&] { return object(window_.hitza()).End() != object(window_.Esaldia()).End(); });
+  const std::optional<bool> inside =
+      trap.run([&] { return object(window_.hitza()).End() != object(window_.Esaldia()).End(); });
   if (!inside && trap.number() == platform::host::kObjectMissing) return MoveEnd::kNothing;
   if (!inside.value_or(false)) return next_sentence();
   NabarmentzeaKendu();
-  trap.run([&] { window_.hitza() = object(window_.hitza()).Next(platform::word::kUnitWord, 1)->Words()->First(); });
+  trap.run([&] {
+    window_.hitza() = object(window_.hitza()).Next(platform::word::kUnitWord, 1)->Words()->First();
+  });
   trap.run([&] { object(window_.hitza()).Select(); });
   return MoveEnd::kGate;
 }
@@ -159,7 +162,10 @@ SentenceWalk::MoveEnd SentenceWalk::previous_word() {
   if (!inside && trap.number() == platform::host::kObjectMissing) return MoveEnd::kNothing;
   if (!inside.value_or(false)) return previous_sentence();
   NabarmentzeaKendu();
-  trap.run([&] { window_.hitza() = object(window_.hitza()).Previous(platform::word::kUnitWord, 1)->Words()->First(); });
+  trap.run([&] {
+    window_.hitza() =
+        object(window_.hitza()).Previous(platform::word::kUnitWord, 1)->Words()->First();
+  });
   trap.run([&] { object(window_.hitza()).Select(); });
   return MoveEnd::kGate;
 }

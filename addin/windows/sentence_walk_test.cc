@@ -106,10 +106,10 @@ TEST_F(SentenceWalkTest, LoadingRunsTheGateOnlyOnAWord) {
   } cases[] = {
       {u"Etxe zuria.", 5, u"zuria", u"zuria", 0},
       {u"Etxe  Zuria da.", 0, u"Etxe  ", u"etxe", 0},  // trailing spaces highlighted, lower case
-      {u"bat,bi", 3, u"", u"(none)", 1},              // a one-character mark: results emptied
-      {u"ñ", 0, u"", u"(none)", 1},                   // a lone "ñ" is no word
-      {u"a bat", 0, u"a ", u"a", 0},                  // one ASCII letter is a word
-      {u"- bat", 0, u"- ", u"-", 0},                  // a non-word at position 0 passes
+      {u"bat,bi", 3, u"", u"(none)", 1},               // a one-character mark: results emptied
+      {u"ñ", 0, u"", u"(none)", 1},                    // a lone "ñ" is no word
+      {u"a bat", 0, u"a ", u"a", 0},                   // one ASCII letter is a word
+      {u"- bat", 0, u"- ", u"-", 0},                   // a non-word at position 0 passes
   };
   for (const Case& c : cases) {
     window_ = FakeWindow();
@@ -215,7 +215,7 @@ TEST_F(SentenceWalkTest, DoubleClickTakesTheSecondSelectionChange) {
   walk_.rtxtHitzaEtaIngurunea_SelChange(5, 6);  // the word is selected: taken
   EXPECT_EQ(window_.highlight(), u"zuria ");
   EXPECT_EQ(LastLookup(), u"zuria");
-  EXPECT_EQ(Selected(), u"Etxe ");  // the document's selection does not move
+  EXPECT_EQ(Selected(), u"Etxe ");              // the document's selection does not move
   walk_.rtxtHitzaEtaIngurunea_SelChange(0, 0);  // disarmed
   EXPECT_EQ(window_.lookups.size(), lookups + 1);
 }
@@ -262,7 +262,7 @@ TEST_F(SentenceWalkTest, WithNoTextToPutNothingIsPut) {
       std::nullopt,
       u"casa [fig.]",  // nothing after the first "]"
       u"[1]   ]",
-      u"      ",       // an empty item's line
+      u"      ",  // an empty item's line
       u"",
   };
   auto document = Load(u"etxe zuria", 0);
@@ -296,9 +296,9 @@ TEST(TranslationOfLineTest, TakesTheTextBetweenBrackets) {
     const char16_t* line;
     const char16_t* expected;
   } cases[] = {
-      {u"   casa", u"   casa"},        // no "]": the whole line, leading spaces included
-      {u"[1]  casa  ", u"casa"},        // after the first "]" to the end, trimmed
-      {u"a] b ]c] d", u"b"},            // up to the next "]"
+      {u"   casa", u"   casa"},   // no "]": the whole line, leading spaces included
+      {u"[1]  casa  ", u"casa"},  // after the first "]" to the end, trimmed
+      {u"a] b ]c] d", u"b"},      // up to the next "]"
       {u"]", u""},
   };
   for (const Case& c : cases) EXPECT_EQ(translation_of_line(c.line), c.expected);

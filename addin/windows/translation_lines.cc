@@ -15,8 +15,7 @@ const Text kBlockSeparatorLine = u"   " + kSenseSeparatorLine;
 constexpr std::u16string_view kFieldIndent = u"   ";
 constexpr std::u16string_view kItemIndent = u"      ";
 
-void add_field(std::vector<TranslationLine>& lines, std::u16string_view indent,
-               const Text& field) {
+void add_field(std::vector<TranslationLine>& lines, std::u16string_view indent, const Text& field) {
   if (!field.empty()) lines.push_back({Text(indent) + field});
 }
 

@@ -35,8 +35,8 @@ TEST(TranslationLinesTest, SeparatesBlocksAndSenses) {
       {u"x<AEO><A>y<AEO>", {u"x", kDashes, u"y"}},
       {u"x<AEO><H>z<AEO>", {u"x", kDashes, u"z"}},  // a homograph boundary renders as a sense's
       {u"x<h>z<AEO>", {u"x<h>z"}},                  // only an upper-case "<H>" is one
-      {u"<A>x<AEO><A><A>", {u"x"}},                  // empty pieces are no sense texts
-      {u"<B>a</B><AEO>", {u"<B>a</B>"}},             // inline marks stay
+      {u"<A>x<AEO><A><A>", {u"x"}},                 // empty pieces are no sense texts
+      {u"<B>a</B><AEO>", {u"<B>a</B>"}},            // inline marks stay
       {u"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(texts(translation_lines(c.stored)), c.expected);

@@ -33,14 +33,28 @@ Text WebGakoaSortu(const Text& text) {
   key.reserve(text.size());
   for (char16_t c : text) {
     switch (c) {
-      case u'-': break;
-      case u'á': key += u'a'; break;
-      case u'é': key += u'e'; break;
-      case u'í': key += u'i'; break;
-      case u'ó': key += u'o'; break;
-      case u'ú': key += u'u'; break;
-      case u'ñ': key += u"nzz"; break;
-      default: key += c;
+      case u'-':
+        break;
+      case u'á':
+        key += u'a';
+        break;
+      case u'é':
+        key += u'e';
+        break;
+      case u'í':
+        key += u'i';
+        break;
+      case u'ó':
+        key += u'o';
+        break;
+      case u'ú':
+        key += u'u';
+        break;
+      case u'ñ':
+        key += u"nzz";
+        break;
+      default:
+        key += c;
     }
   }
   return key;

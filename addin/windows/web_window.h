@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "platform/errors/runtime_error.h"
-#include "platform/forms/common_dialog.h"
 #include "platform/forms/combo_box.h"
+#include "platform/forms/common_dialog.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image_list.h"
 #include "platform/forms/menu.h"
@@ -75,8 +75,7 @@ class frmWeb : public platform::forms::Form {
   Ref<platform::forms::Menu> mnuIkusiJoanAtzera{*this, u"mnuIkusiJoanAtzera"};
   Ref<platform::forms::Menu> mnuIkusiJoanAurrera{*this, u"mnuIkusiJoanAurrera"};
   Ref<platform::forms::Menu> mnuIkusiJoanBanatzailea{*this, u"mnuIkusiJoanBanatzailea"};
-  Ref<platform::forms::Menu> mnuIkusiJoanEtxekoOrrialdera{*this,
-                                                          u"mnuIkusiJoanEtxekoOrrialdera"};
+  Ref<platform::forms::Menu> mnuIkusiJoanEtxekoOrrialdera{*this, u"mnuIkusiJoanEtxekoOrrialdera"};
   Ref<platform::forms::Menu> mnuIkusiBanatzailea{*this, u"mnuIkusiBanatzailea"};
   Ref<platform::forms::Menu> mnuIkusiGelditu{*this, u"mnuIkusiGelditu"};
   Ref<platform::forms::Menu> mnuIkusiFreskatu{*this, u"mnuIkusiFreskatu"};

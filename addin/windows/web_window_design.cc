@@ -116,8 +116,8 @@ void frmWeb::design_menus() {
     return made;
   };
   // A menu item that runs browser command `command` with `option`.
-  const auto command = [&](Ref<Menu>& ref, Menu* parent, const char16_t* caption,
-                           int32_t id, int32_t option, const char16_t* shortcut = u"") {
+  const auto command = [&](Ref<Menu>& ref, Menu* parent, const char16_t* caption, int32_t id,
+                           int32_t option, const char16_t* shortcut = u"") {
     item(ref, parent, caption, shortcut).on_click =
         guarded([this, id, option] { brwWeb->ExecWB(id, option); });
   };
@@ -149,8 +149,7 @@ void frmWeb::design_menus() {
   Menu& view = item(mnuIkusi, nullptr, u"&Ikusi");
   Menu& go = item(mnuJoan, &view, u"&Joan");
   item(mnuIkusiJoanAtzera, &go, u"At&zera").on_click = guarded([this] { brwWeb->GoBack(); });
-  item(mnuIkusiJoanAurrera, &go, u"A&urrera").on_click =
-      guarded([this] { brwWeb->GoForward(); });
+  item(mnuIkusiJoanAurrera, &go, u"A&urrera").on_click = guarded([this] { brwWeb->GoForward(); });
   item(mnuIkusiJoanBanatzailea, &go, u"-");
   item(mnuIkusiJoanEtxekoOrrialdera, &go, u"&Etxeko orrialdera").on_click =
       guarded(&frmWeb::mnuIkusiJoanEtxekoOrrialdera_Click);
@@ -170,18 +169,16 @@ void frmWeb::design_status() {
 template <class... Args>
 std::function<void(Args...)> frmWeb::guarded(void (frmWeb::*handler)(Args...)) {
   return [this, handler](Args... args) {
-    platform::run_with_error_policy([&] { (this->*handler)(args...); },
-                                    [](const RuntimeError& error) {
-                                      show_unexpected_error(error.number());
-                                    });
+    platform::run_with_error_policy(
+        [&] { (this->*handler)(args...); },
+        [](const RuntimeError& error) { show_unexpected_error(error.number()); });
   };
 }
 
 std::function<void()> frmWeb::guarded(std::function<void()> handler) {
   return [handler = std::move(handler)] {
-    platform::run_with_error_policy(handler, [](const RuntimeError& error) {
-      show_unexpected_error(error.number());
-    });
+    platform::run_with_error_policy(
+        handler, [](const RuntimeError& error) { show_unexpected_error(error.number()); });
   };
 }
 

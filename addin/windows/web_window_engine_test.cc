@@ -26,15 +26,15 @@
 namespace addin {
 namespace {
 
-using platform::Text;
 using platform::from_utf8;
+using platform::Text;
 using platform::to_utf8;
 using platform::forms::BrowserEngineFactory;
 using platform::forms::User;
 using platform::forms_qt_web::LoopbackServer;
-using platform::forms_qt_web::WebEngineBrowser;
 using platform::forms_qt_web::run_events_for;
 using platform::forms_qt_web::wait_until;
+using platform::forms_qt_web::WebEngineBrowser;
 using testing::Contains;
 using testing::Not;
 
@@ -142,7 +142,8 @@ TEST_F(WebWindowEngineTest, AMissingPageIsRetriedOnceAndFramesLeaveTheBoxOnTheir
   web.cmbHelbidea->SetText(u"");
   ASSERT_TRUE(User::type(*web.cmbHelbidea, from_utf8(address("/ezdago"))));
   ASSERT_TRUE(User::press_enter(web));
-  ASSERT_TRUE(wait_until([&] { return server_.count("/ezdago%20%201") == 1 && !web.brwWeb->Busy(); }));
+  ASSERT_TRUE(
+      wait_until([&] { return server_.count("/ezdago%20%201") == 1 && !web.brwWeb->Busy(); }));
   run_events_for(1000);  // no second retry follows
   EXPECT_EQ(server_.count("/ezdago"), 1);
   EXPECT_EQ(server_.count("/ezdago%20%201"), 1);
@@ -191,8 +192,8 @@ TEST_F(WebWindowEngineTest, ALinkThatAsksForANewWindowOpensInThisWindow) {
   QWidget* surface = view(web).focusProxy();
   ASSERT_NE(surface, nullptr);
   QTest::mouseMove(surface, QPoint(100, 50));
-  ASSERT_TRUE(wait_until(
-      [&] { return to_utf8(web.stbEgoera->Panel(1).Text()) == address("/hiztegia"); }));
+  ASSERT_TRUE(
+      wait_until([&] { return to_utf8(web.stbEgoera->Panel(1).Text()) == address("/hiztegia"); }));
   QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(100, 50));
   ASSERT_TRUE(wait_for_page(web, "Hiztegia"));
   EXPECT_TRUE(static_cast<WebEngineBrowser&>(web.brwWeb->engine()).own_windows().empty());

@@ -69,9 +69,9 @@ TEST(WebAddressesTest, TheWebKeyDropsHyphensAndWritesSmallAccentedLettersPlain) 
     Text headword;
     Text key;
   } cases[] = {
-      {u"ñu", u"nzzu"},           {u"ur-bazter", u"urbazter"}, {u"-a-b-", u"ab"},
-      {u"árbol", u"arbol"},       {u"canción", u"cancion"},    {u"éíóú", u"eiou"},
-      {u"ÁÉÑ", u"ÁÉÑ"},           {u"pingüino", u"pingüino"},  {u"Etxe", u"Etxe"},
+      {u"ñu", u"nzzu"},     {u"ur-bazter", u"urbazter"}, {u"-a-b-", u"ab"},
+      {u"árbol", u"arbol"}, {u"canción", u"cancion"},    {u"éíóú", u"eiou"},
+      {u"ÁÉÑ", u"ÁÉÑ"},     {u"pingüino", u"pingüino"},  {u"Etxe", u"Etxe"},
       {u"", u""},
   };
   for (const auto& c : cases) EXPECT_EQ(WebGakoaSortu(c.headword), c.key) << to_utf8(c.headword);
@@ -86,7 +86,7 @@ TEST(WebAddressesTest, TheQueryEscapeWritesEveryReservedAndNonAsciiByteInHex) {
       {u"AZaz09-._~", "AZaz09-._~"},
       {u"a&b#c?d%e f", "a%26b%23c%3Fd%25e%20f"},
       {u"=+/;:'\"", "%3D%2B%2F%3B%3A%27%22"},
-      {u"Ñu", "%D1u"},          // Windows-1252 bytes, not UTF-8
+      {u"Ñu", "%D1u"},  // Windows-1252 bytes, not UTF-8
       {u"pingüino", "ping%FCino"},
       {u"€", "%80"},
   };
@@ -142,8 +142,10 @@ TEST(WebPicturesTest, PicturesAreDrawnInTheirSizesAndTheDisabledOnesInGrey) {
 // --- The dictionary window's web button ---
 
 TEST_F(WebWindowTest, TheWebButtonOpensTheLemmasPageInTheDirectionOfTheTab) {
-  const std::string eusk = std::string(kBase) + "/hiztegia/hizt.asp?hizkuntza=eusk&sarrerasort_eus=";
-  const std::string gazt = std::string(kBase) + "/hiztegia/hizt.asp?hizkuntza=gazt&sarrerasort_eus=";
+  const std::string eusk =
+      std::string(kBase) + "/hiztegia/hizt.asp?hizkuntza=eusk&sarrerasort_eus=";
+  const std::string gazt =
+      std::string(kBase) + "/hiztegia/hizt.asp?hizkuntza=gazt&sarrerasort_eus=";
   const std::string front = std::string(kBase) + "/hiztegia";
   const struct {
     const char16_t* lemma;
@@ -152,8 +154,10 @@ TEST_F(WebWindowTest, TheWebButtonOpensTheLemmasPageInTheDirectionOfTheTab) {
     int32_t language;
     std::string address;
   } cases[] = {
-      {u"", kConsultTab, true, 1069, front},     {u"", kSentenceTab, false, 3082, front},
-      {u"", kSentenceTab, true, 1069, front},    {u"ñu", kConsultTab, true, 3082, eusk + "nzzu"},
+      {u"", kConsultTab, true, 1069, front},
+      {u"", kSentenceTab, false, 3082, front},
+      {u"", kSentenceTab, true, 1069, front},
+      {u"ñu", kConsultTab, true, 3082, eusk + "nzzu"},
       {u"ñu", kConsultTab, false, 1069, gazt + "nzzu"},
       {u"etxe", kSentenceTab, false, 1069, eusk + "etxe"},
       {u"casa", kSentenceTab, true, 3082, gazt + "casa"},
@@ -232,9 +236,12 @@ TEST_F(WebWindowTest, ANewWindowIsRedirectedHereOnlyForAnHttpStatusText) {
   const struct {
     const char16_t* status;
     bool redirected;
-  } cases[] = {{u"http://a.test/berria", true}, {u"https://a.test/berria", false},
-               {u"HTTP://a.test/", false},      {u"ftp://a.test/", false},
-               {u"Eginda", false},              {u"", false}};
+  } cases[] = {{u"http://a.test/berria", true},
+               {u"https://a.test/berria", false},
+               {u"HTTP://a.test/", false},
+               {u"ftp://a.test/", false},
+               {u"Eginda", false},
+               {u"", false}};
   frmWeb& window = shown_window();
   for (const auto& c : cases) {
     SCOPED_TRACE(to_utf8(c.status));
@@ -255,8 +262,8 @@ TEST_F(WebWindowTest, ProgressSetsTheBarAndIgnoresWhatItCannotShow) {
     int32_t progress;
     int32_t maximum;
     double value;  // the bar's value after, starting from 40
-  } cases[] = {{0, 100, 0},      {-1, 100, 0},         {50, 100, 50},    {1, 3, 100.0 / 3},
-               {100, 100, 100},  {5, 0, 40},           {150, 100, 40},   {30000000, 40000000, 40},
+  } cases[] = {{0, 100, 0},     {-1, 100, 0}, {50, 100, 50},  {1, 3, 100.0 / 3},
+               {100, 100, 100}, {5, 0, 40},   {150, 100, 40}, {30000000, 40000000, 40},
                {10, -100, 40}};
   frmWeb& window = shown_window();
   for (const auto& c : cases) {
@@ -458,9 +465,8 @@ TEST_F(WebWindowTest, TheLayoutFillsTheWindowAndSurvivesSmallHeightsAndMinimizin
   EXPECT_EQ(window.cmbHelbidea->Width(), 9000 - 1320);
   EXPECT_EQ(window.imgNabigatzen->Left(), 9000 - 600 - 200);
   const StatusPanel& panel = window.stbEgoera->Panel(2);
-  EXPECT_EQ(window.prgNabigatzen->place(),
-            (Place{panel.Left(), window.stbEgoera->Top(), panel.Width(),
-                   window.stbEgoera->Height()}));
+  EXPECT_EQ(window.prgNabigatzen->place(), (Place{panel.Left(), window.stbEgoera->Top(),
+                                                  panel.Width(), window.stbEgoera->Height()}));
 
   // Lower than the toolbar, the address box and the status bar: a browser of no height.
   ASSERT_TRUE(User::resize(window, 600, 900));
@@ -484,8 +490,8 @@ TEST_F(WebWindowTest, ANewWindowOpensOnTheAddressBoxAndKeepsItsOwnState) {
   ASSERT_EQ(web_windows().size(), 2u);
   frmWeb& second = *web_windows()[1];
   EXPECT_TRUE(second.Visible());
-  EXPECT_THAT(calls(second), ElementsAre(std::string("navigate ") + kBase,
-                                         "navigate http://a.test/leihoa"));
+  EXPECT_THAT(calls(second),
+              ElementsAre(std::string("navigate ") + kBase, "navigate http://a.test/leihoa"));
   EXPECT_THAT(address_list(second), IsEmpty());
 
   // Only the second is busy: its pointer and animation move, the first's rest.

@@ -54,7 +54,8 @@ void HiztegiLeihoaErakutsi(frmInformazioGehiago& window) {
   platform::ResumeNext trap;
   trap.run([] { UnekoHizkuntza = word_application().Selection()->LanguageID(); });
   if (trap.number() == platform::host::kObjectMissing) UnekoHizkuntza = kBasqueLanguageId;
-  trap.run([&] { window.hitza = word_application().ActiveWindow()->Selection()->Words()->Item(1); });
+  trap.run(
+      [&] { window.hitza = word_application().ActiveWindow()->Selection()->Words()->Item(1); });
   if (trap.number() == platform::host::kNoDocument ||
       trap.number() == platform::host::kObjectMissing) {
     show_box(u"Ireki ezazu dokumentu bat bertako esaldia aztertzeko.");

@@ -35,8 +35,8 @@ TEST_F(WindowTest, TheAboutWindowShowsItsTextsAndCloses) {
   about.Show();
   EXPECT_TRUE(about.Visible());
   EXPECT_EQ(about.Caption(), u"Trobisk ZA/NO Hiztegiari buruz");
-  for (auto* label : {&*about.lblJabegoNagusia, &*about.Label1, &*about.Label2, &*about.Label3,
-                      &*about.Label4}) {
+  for (auto* label :
+       {&*about.lblJabegoNagusia, &*about.Label1, &*about.Label2, &*about.Label3, &*about.Label4}) {
     EXPECT_FALSE(label->Caption().empty());
     EXPECT_EQ(label->Font().name, u"Tahoma");
   }

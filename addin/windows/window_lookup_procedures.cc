@@ -52,7 +52,9 @@ class DictionaryWindowLookup : public WindowLookup, private SentenceWindow {
   std::shared_ptr<platform::word::Range>& hitza() override { return window_.hitza; }
   std::shared_ptr<platform::word::Range>& Esaldia() override { return window_.Esaldia; }
   Text& HitzarenTestua() override { return window_.HitzarenTestua; }
-  void set_sentence_text(const Text& text) override { window_.rtxtHitzaEtaIngurunea->SetText(text); }
+  void set_sentence_text(const Text& text) override {
+    window_.rtxtHitzaEtaIngurunea->SetText(text);
+  }
   void format_span(int32_t start, int32_t length, bool highlighted) override;
   void replace_span(int32_t start, int32_t length, const Text& text) override;
   void EmaitzakGarbitu() override { window_.EmaitzakGarbitu(); }
@@ -68,7 +70,9 @@ class DictionaryWindowLookup : public WindowLookup, private SentenceWindow {
   void cmbLema_Click() { KategoriakBete(window_.cmbLema->Text()); }
   void cmbLema_Change() { KategoriakBete(window_.cmbLema->Text()); }
   void cmbKategoria_Click();
-  void cmbKategoria_Change() { OrdainakErakutsi(window_.cmbLema->Text(), window_.cmbKategoria->Text()); }
+  void cmbKategoria_Change() {
+    OrdainakErakutsi(window_.cmbLema->Text(), window_.cmbKategoria->Text());
+  }
 
   // Returns `handler` run under the window's error policy, so no error of a handler reaches
   // whatever raised the event.
@@ -206,8 +210,8 @@ void DictionaryWindowLookup::OrdainakErakutsi(const Text& lemma, const Text& cat
   window_.cmbLema->SetEnabled(true);
   window_.cmbKategoria->SetEnabled(true);
   list.SetEnabled(true);
-  const Text key = (category.empty() ? Text(kWindowLabelReading.empty_label) : category) + u"|" +
-                   lemma;
+  const Text key =
+      (category.empty() ? Text(kWindowLabelReading.empty_label) : category) + u"|" + lemma;
   int32_t width = 0;
   for (const TranslationLine& line : translation_lines(KategoriaLemaAdierak.Item(key))) {
     list.AddItem(line.text);

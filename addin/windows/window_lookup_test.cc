@@ -60,7 +60,9 @@ const std::string kBasqueSpanish =
     "Bilbo\tBilbo\tiz.b.<KAT>Bilbao hiria<AEO><A>iz.<KAT>ez<AEO>\t\n"
     "mendiko\tmendiko\tadj.<KAT>montañés<AEO>\t\n"
     "mendikoan\tmendikoan\tadb.<KAT>en el monte<AEO>\t\n"
-    "luze\tluze\tadj.<KAT>" + kLong + "<AEO>\t\n"
+    "luze\tluze\tadj.<KAT>" +
+    kLong +
+    "<AEO>\t\n"
     "labur\tlabur\tadj.<KAT>corto <B>y</B> <I>breve</I><AEO>\t\n";
 constexpr char kSpanishBasque[] = "casa\tcasa\tiz.<KAT>etxe<AEO>\t\n";
 
@@ -162,13 +164,25 @@ TEST_F(WindowLookupTest, FillsTheListsOfAWord) {
       {"etxe", {u"etxe"}, u"(1)", {u"iz.", u"---"}, u"(2)", {u"[1] casa"}},
       // a later homograph's first sense is joined with "<H>" and rendered after a separator
       {"jan", {u"jan"}, u"(1)", {u"iz.", u"ad."}, u"(2)", {u"x", kDashes, u"z"}},
-      {"zuri", {u"zuri"}, u"(1)", {u"adj."}, u"(1)",
+      {"zuri",
+       {u"zuri"},
+       u"(1)",
+       {u"adj."},
+       u"(1)",
        {u"a", u"   c", u"      e", u"      ", u"   g", u"   i"}},
-      {"mendi", {u"mendi"}, u"(1)", {u"iz."}, u"(1)",
+      {"mendi",
+       {u"mendi"},
+       u"(1)",
+       {u"iz."},
+       u"(1)",
        {u"m1", u"   b1", u"   " + kDashes, u"   b2", kDashes, u"m2"}},
       // two lemmas that decode alike: one item, their senses under one key
       {"bilbo", {u"Bilbo"}, u"(1)", {u"iz.b."}, u"(1)", {u"Bilbao", kDashes, u"Bilbao hiria"}},
-      {"mendiko", {u"mendikoan", u"mendiko", u"mendi"}, u"(3)", {u"adb."}, u"(1)",
+      {"mendiko",
+       {u"mendikoan", u"mendiko", u"mendi"},
+       u"(3)",
+       {u"adb."},
+       u"(1)",
        {u"en el monte"}},
       {"labur", {u"labur"}, u"(1)", {u"adj."}, u"(1)", {u"corto <B>y</B> <I>breve</I>"}},
   };

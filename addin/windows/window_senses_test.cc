@@ -46,8 +46,8 @@ TEST(WindowSensesTest, JoinsALaterHomographsFirstSenseWithH) {
   const WindowSenses senses =
       collect_window_senses(road, map_of({{u"etxe", u"iz.#ad."}}), [] { FAIL(); });
   EXPECT_EQ(senses.lemmas, std::vector<Text>{u"etxe"});
-  EXPECT_EQ(stored(senses), (std::vector<std::pair<Text, Text>>{{u"iz.|etxe", u"x<H>z"},
-                                                                 {u"ad.|etxe", u"y"}}));
+  EXPECT_EQ(stored(senses),
+            (std::vector<std::pair<Text, Text>>{{u"iz.|etxe", u"x<H>z"}, {u"ad.|etxe", u"y"}}));
   EXPECT_EQ(stored_categories(senses.KategoriaLemaAdierak, u"etxe"),
             (std::vector<Text>{u"iz.", u"ad."}));
 }
@@ -60,17 +60,16 @@ TEST(WindowSensesTest, ListsLemmasThatHaveAnApplyingSense) {
   road.entries[u"ibai"] = u"ad.<KAT>río";
   const WindowSenses senses = collect_window_senses(
       road,
-      map_of({{u"9etxe", u""},        // an empty value: nothing applies
-              {u"etxe", u"iz."},      // an empty label reads "---"; labels stay as written
-              {u"ETXE", u"iz."},      // decodes differently: "ETXE"
-              {u"ibai", u"iz."},      // no applying sense: not listed
-              {u"none", u"iz."}}),    // no entry
+      map_of({{u"9etxe", u""},      // an empty value: nothing applies
+              {u"etxe", u"iz."},    // an empty label reads "---"; labels stay as written
+              {u"ETXE", u"iz."},    // decodes differently: "ETXE"
+              {u"ibai", u"iz."},    // no applying sense: not listed
+              {u"none", u"iz."}}),  // no entry
       [] { FAIL(); });
   EXPECT_EQ(senses.lemmas, (std::vector<Text>{u"etxe", u"ETXE"}));
-  EXPECT_EQ(stored(senses),
-            (std::vector<std::pair<Text, Text>>{{u"---|etxe", u"casa"},
-                                                {u"'(Ipar.)' iz.|etxe", u"maison"},
-                                                {u"iz.|ETXE", u"upper"}}));
+  EXPECT_EQ(stored(senses), (std::vector<std::pair<Text, Text>>{{u"---|etxe", u"casa"},
+                                                                {u"'(Ipar.)' iz.|etxe", u"maison"},
+                                                                {u"iz.|ETXE", u"upper"}}));
 }
 
 TEST(WindowSensesTest, TwoLemmasThatDecodeAlikeShareTheirKeys) {
@@ -98,8 +97,8 @@ TEST(WindowSensesTest, NotLoadedRunsOncePerLemma) {
 }
 
 TEST(WindowSensesTest, StoredCategoriesMatchTheWholeLemma) {
-  const platform::Dictionary stored = map_of(
-      {{u"iz.|etxe", u"x"}, {u"ad.|etxea", u"y"}, {u"|etxe", u"z"}, {u"adj.|etxe|b", u"w"}});
+  const platform::Dictionary stored =
+      map_of({{u"iz.|etxe", u"x"}, {u"ad.|etxea", u"y"}, {u"|etxe", u"z"}, {u"adj.|etxe|b", u"w"}});
   EXPECT_EQ(stored_categories(stored, u"etxe"), (std::vector<Text>{u"iz.", u"adj."}));
   EXPECT_TRUE(stored_categories(stored, u"ibai").empty());
 }

@@ -1,6 +1,7 @@
 // What the windows' tests share: a dictionary window with recorded lookup procedures on the
-// module's desktop (where the add-in's own window instances live too), the in-memory word processor as WordAplikazioa, the dictionary index on
-// its stand-in library, an add-in folder holding the two help files, and the boxes shown.
+// module's desktop (where the add-in's own window instances live too), the in-memory word processor
+// as WordAplikazioa, the dictionary index on its stand-in library, an add-in folder holding the two
+// help files, and the boxes shown.
 #ifndef ZZ_ADDIN_WINDOWS_WINDOW_TEST_SUPPORT_H_
 #define ZZ_ADDIN_WINDOWS_WINDOW_TEST_SUPPORT_H_
 

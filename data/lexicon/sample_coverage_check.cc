@@ -5,9 +5,9 @@
 // Every analysis "TAG/lemma" of the word list WORDS must have its lemma among the headwords of
 // the dictionary source DICTIONARY, its tag among the tags of the category table source
 // CATEGORIES, and the tag's label must select at least one sense of the lemma's entry (so
-// that the popup shows something for it). Every word of the paragraphs of DOCUMENT that stand under "lang LANGUAGE_ID"
-// (and every hyphenated compound of them) must be in the word list, in lower case or
-// capitalised, in lemmatizer notation, as the add-in sends it. Prints each miss and the
+// that the popup shows something for it). Every word of the paragraphs of DOCUMENT that stand under
+// "lang LANGUAGE_ID" (and every hyphenated compound of them) must be in the word list, in lower
+// case or capitalised, in lemmatizer notation, as the add-in sends it. Prints each miss and the
 // counts; exits with 1 when anything is missing.
 #include <cstdio>
 #include <cstdlib>
@@ -66,8 +66,8 @@ std::vector<std::string> words_of(const std::string& paragraph) {
     }
     if (!word.empty()) words.push_back(word);
     word.clear();
-    const bool joins = c == '-' && !compound.empty() && i + 1 < paragraph.size() &&
-                       is_letter(paragraph[i + 1]);
+    const bool joins =
+        c == '-' && !compound.empty() && i + 1 < paragraph.size() && is_letter(paragraph[i + 1]);
     if (joins) {
       compound += '-';
     } else {
@@ -88,7 +88,8 @@ std::string entry_text_of(const std::string& line) {
 
 bool selects_a_sense(const std::string& entry_text, const std::string& label) {
   for (addin::Sense& sense : addin::read_senses(platform::from_ansi(entry_text))) {
-    if (addin::sense_applies(addin::EuskalkiMarkakZuzendu(sense.label), platform::from_ansi(label))) {
+    if (addin::sense_applies(addin::EuskalkiMarkakZuzendu(sense.label),
+                             platform::from_ansi(label))) {
       return true;
     }
   }
@@ -108,7 +109,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::map<std::string, std::string> entries;  // headword -> entry text
-  for (const std::string& line : read_lines(argv[2])) entries[first_field(line)] = entry_text_of(line);
+  for (const std::string& line : read_lines(argv[2]))
+    entries[first_field(line)] = entry_text_of(line);
   std::map<std::string, std::string> labels;  // tag -> label
   for (const std::string& line : read_lines(argv[3])) labels[first_field(line)] = after_tab(line);
 

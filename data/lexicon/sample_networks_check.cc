@@ -12,9 +12,9 @@
 #include <set>
 #include <string>
 
-#include "platform/automation_string/automation_string.h"
 #include "lemmatizer_library/morfes03/include/morfes03.h"
 #include "lemmatizer_library/morfeu03/include/morfeu03.h"
+#include "platform/automation_string/automation_string.h"
 
 namespace {
 
@@ -89,9 +89,10 @@ int check(const Lemmatizer& lemmatizer, const char* words_path, const char* netw
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    std::fputs("usage: sample_networks_check BASQUE_WORDS BASQUE_NETWORK SPANISH_WORDS "
-               "SPANISH_NETWORK\n",
-               stderr);
+    std::fputs(
+        "usage: sample_networks_check BASQUE_WORDS BASQUE_NETWORK SPANISH_WORDS "
+        "SPANISH_NETWORK\n",
+        stderr);
     return 2;
   }
   const Lemmatizer basque{"morfeu03", eus_hasieratu, eus_lema_lortu, eus_berreskuratu};

@@ -32,8 +32,12 @@ TEST(MasterTemplateTest, HoldsTheBarTheMenuAndTheMacrosOfTheAddIn) {
   ASSERT_NE(popup->AsPopup(), nullptr);
 
   application->Documents()->Add(u"etxea", 1069);
-  auto menu = application->ActiveDocument()->CommandBars()->Item(u"Menu Bar")->Controls()
-                  ->Item(u"Trobisk ZA/NO Hiztegia")->AsPopup();
+  auto menu = application->ActiveDocument()
+                  ->CommandBars()
+                  ->Item(u"Menu Bar")
+                  ->Controls()
+                  ->Item(u"Trobisk ZA/NO Hiztegia")
+                  ->AsPopup();
   ASSERT_NE(menu, nullptr);
   auto menu_popup = menu->Controls()->Item(u"Kontsulta ZA/N&O")->AsPopup();
   ASSERT_NE(menu_popup, nullptr);

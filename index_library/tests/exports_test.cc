@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "index_library/tests/dictionary_fixture.h"
 #include "index_library/include/itzdic03.h"
+#include "index_library/tests/dictionary_fixture.h"
 
 namespace {
 

@@ -23,7 +23,7 @@ struct ALPHABET {
   std::int32_t len;
   // Capacity of `items`: a power of two from 4 to 32768, or 0 when there are no items.
   std::int32_t max;
-  LabelId* items;     // `max` values; null when `max` is 0
+  LabelId* items;  // `max` values; null when `max` is 0
 };
 
 // Items for `len` values: the smallest power of two of at least `len` and 4 (none for 0 or

@@ -35,7 +35,8 @@ FatChar* MAKE_FAT_STR(std::int32_t length, const char* routine) {
 
 FatChar* THIN_TO_FAT(const char* text) {
   std::size_t length = std::strlen(text);
-  auto* fat = static_cast<FatChar*>(allocate_or_fatal((length + 1) * sizeof(FatChar), "THIN_TO_FAT"));
+  auto* fat =
+      static_cast<FatChar*>(allocate_or_fatal((length + 1) * sizeof(FatChar), "THIN_TO_FAT"));
   widen(text, length, fat);
   return fat;
 }

@@ -9,8 +9,8 @@ namespace {
 
 // The link that points at the first entry not ordered before `key` in its chain; `*found` is
 // set when that entry's key equals `key`.
-HASH_ENTRY** find_link(HASH_TABLE* table, const void* key, HashRoutine hash,
-                       CompareRoutine compare, bool* found) {
+HASH_ENTRY** find_link(HASH_TABLE* table, const void* key, HashRoutine hash, CompareRoutine compare,
+                       bool* found) {
   HASH_ENTRY** link = &table->buckets[hash(key) % table->size];
   *found = false;
   for (; *link != nullptr; link = &(*link)->next) {

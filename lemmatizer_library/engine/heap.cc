@@ -15,7 +15,8 @@ HEAP* g_heaps = nullptr;  // newest first
 HEAP_BLOCK* make_block(const HEAP* heap) {
   auto* entry = static_cast<HEAP_BLOCK*>(allocate(sizeof(HEAP_BLOCK)));
   if (entry == nullptr) return nullptr;
-  entry->cells = static_cast<unsigned char*>(allocate_zeroed(heap->cells_per_block, heap->cell_size));
+  entry->cells =
+      static_cast<unsigned char*>(allocate_zeroed(heap->cells_per_block, heap->cell_size));
   if (entry->cells == nullptr) {
     release(entry);
     return nullptr;
@@ -55,7 +56,8 @@ HEAP* INIT_HEAP(std::uint32_t cell_size, std::uint32_t cells_per_block, const ch
 void ADD_BLOCK(HEAP* heap) {
   auto* entry = static_cast<HEAP_BLOCK*>(allocate(sizeof(HEAP_BLOCK)));
   if (entry == nullptr) report_out_of_memory("ADD_BLOCK");
-  entry->cells = static_cast<unsigned char*>(allocate_zeroed(heap->cells_per_block, heap->cell_size));
+  entry->cells =
+      static_cast<unsigned char*>(allocate_zeroed(heap->cells_per_block, heap->cell_size));
   if (entry->cells == nullptr) {
     release(entry);
     report_not_enough_memory();

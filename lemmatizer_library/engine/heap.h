@@ -24,13 +24,13 @@ struct HEAP_BLOCK {
 struct HEAP {
   char name[HEAP_NAME_MAX_LEN + 1];
   HEAP_BLOCK* first_block;
-  HEAP_BLOCK* current_block;    // the block fresh cells come from
-  unsigned char* next_fresh;    // the next never-used cell of the current block
-  void* free_list;              // cells given back, chained through their first word
+  HEAP_BLOCK* current_block;  // the block fresh cells come from
+  unsigned char* next_fresh;  // the next never-used cell of the current block
+  void* free_list;            // cells given back, chained through their first word
   std::uint32_t cell_size;
   std::uint32_t cells_per_block;
-  std::uint32_t cells_taken;    // fresh cells handed out from the current block
-  HEAP* next;                   // the next older heap of the process-wide list
+  std::uint32_t cells_taken;  // fresh cells handed out from the current block
+  HEAP* next;                 // the next older heap of the process-wide list
 };
 
 // Returns a new heap with its first block, put at the head of the list of heaps. Requires a

@@ -32,7 +32,8 @@ LabelId find(const LABEL& key) {
 void check_room_for_label() {
   if (g_table->count > kMaxLabels - 1) {
     io_print(stderr, "** ERROR: Too many labels. Maximum number is %d\n", kMaxLabels - 1);
-    report_fatal("Cannot continue", "intern_atomic_label", static_cast<std::int16_t>(g_table->count));
+    report_fatal("Cannot continue", "intern_atomic_label",
+                 static_cast<std::int16_t>(g_table->count));
   }
 }
 
@@ -176,12 +177,14 @@ LabelId intern_tuple(const LabelId* ids, std::int32_t arity, const char* routine
   LabelId found = FIND_TUPLE_LABEL(ids, arity);
   if (found != kNoLabel) return found;
   check_room_for_label();
-  LabelPart<LabelId> own_ids(static_cast<LabelId*>(allocate_or_fatal(arity * sizeof(LabelId), routine)));
+  LabelPart<LabelId> own_ids(
+      static_cast<LabelId*>(allocate_or_fatal(arity * sizeof(LabelId), routine)));
   for (int i = 0; i < arity; ++i) own_ids.get()[i] = ids[i];
   auto data = allocate_part<TupleData>(routine);
   data->ids = own_ids.get();
   auto label = allocate_part<LABEL>(routine);
-  *label = LABEL{static_cast<LabelId>(g_table->count), static_cast<std::int16_t>(arity), 0, {nullptr}};
+  *label =
+      LABEL{static_cast<LabelId>(g_table->count), static_cast<std::int16_t>(arity), 0, {nullptr}};
   label->data.tuple = data.get();
   LabelId id = INTERN_LABEL(label.get());
   own_ids.release();
@@ -211,8 +214,8 @@ LabelId INTERN_PAIR_LABEL(LabelId upper, LabelId lower) {
 LabelId FIND_LABEL_NAMED(const FatChar* name) {
   if (g_table == nullptr) return kNoLabel;
   const HASH_TABLE* index = g_table->index;
-  for (const HASH_ENTRY* entry = index->buckets[FAT_STR_HASH(name) % index->size];
-       entry != nullptr; entry = entry->next) {
+  for (const HASH_ENTRY* entry = index->buckets[FAT_STR_HASH(name) % index->size]; entry != nullptr;
+       entry = entry->next) {
     const auto* label = static_cast<const LABEL*>(entry->key);
     if (label->arity == 1 && FAT_STR_COMPARE(label->data.atomic->name, name) == 0) {
       return label->id;

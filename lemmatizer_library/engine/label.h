@@ -41,17 +41,17 @@ struct LABEL {
   std::int16_t arity;     // 1 atomic; 2 or more: tuple
   std::int32_t blocking;  // 1: the lookup's wildcard may not match this symbol
   union {
-    AtomicData* atomic;   // arity 1
-    TupleData* tuple;     // arity 2 or more
+    AtomicData* atomic;  // arity 1
+    TupleData* tuple;    // arity 2 or more
   } data;
 };
 
 struct LABEL_TABLE {
-  HASH_TABLE* index;     // "Symbol names", 257 buckets: LABEL -> id
-  std::int32_t count;    // labels made; the next id
-  std::int32_t capacity; // slots of `entries`
-  std::int32_t step;     // growth of `entries`, 100
-  LABEL** entries;       // by id
+  HASH_TABLE* index;      // "Symbol names", 257 buckets: LABEL -> id
+  std::int32_t count;     // labels made; the next id
+  std::int32_t capacity;  // slots of `entries`
+  std::int32_t step;      // growth of `entries`, 100
+  LABEL** entries;        // by id
 };
 
 // Makes the label table when it does not exist yet: a step of the start-up (startup.h).

@@ -43,7 +43,9 @@ struct EngineAllocator {
   }
   void deallocate(T* block, std::size_t) { release(block); }
   template <typename U>
-  bool operator==(const EngineAllocator<U>&) const { return true; }
+  bool operator==(const EngineAllocator<U>&) const {
+    return true;
+  }
 };
 
 // A vector whose storage comes from the engine's allocator.

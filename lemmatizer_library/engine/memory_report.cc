@@ -49,7 +49,8 @@ long heap_bytes(const HEAP* heap) {
 }
 
 long stack_bytes(const STACK* stack) {
-  long segment_bytes = static_cast<long>(sizeof(STACK_SEGMENT) + STACK_SEGMENT_SLOTS * sizeof(void*));
+  long segment_bytes =
+      static_cast<long>(sizeof(STACK_SEGMENT) + STACK_SEGMENT_SLOTS * sizeof(void*));
   return (stack->segment_number + 1L) * segment_bytes;
 }
 

@@ -20,22 +20,22 @@ struct ARC_TABLE;
 struct NTT_TABLE;
 
 // Flag bits of NETWORK::flags (bit 0 the lowest). The file stores them in another order.
-constexpr std::uint16_t kNetDeterministic = 1u << 0;   // cleared by add_arc when disproved
+constexpr std::uint16_t kNetDeterministic = 1u << 0;  // cleared by add_arc when disproved
 constexpr std::uint16_t kNetPruned = 1u << 1;
 constexpr std::uint16_t kNetCompleted = 1u << 2;
-constexpr std::uint16_t kNetMinimized = 1u << 3;       // cleared with deterministic
-constexpr std::uint16_t kNetEpsilonFree = 1u << 4;     // no label is EPSILON
-constexpr std::uint16_t kNetSortedStates = 1u << 5;    // always 0
+constexpr std::uint16_t kNetMinimized = 1u << 3;     // cleared with deterministic
+constexpr std::uint16_t kNetEpsilonFree = 1u << 4;   // no label is EPSILON
+constexpr std::uint16_t kNetSortedStates = 1u << 5;  // always 0
 constexpr std::uint16_t kNetLoopFree = 1u << 6;
-constexpr std::uint16_t kNetBit7 = 1u << 7;            // unnamed; kept from the file
-constexpr std::uint16_t kNetVisitMarksDirty = 1u << 8; // always 0
-constexpr std::uint16_t kNetNamesMatter = 1u << 9;     // compacted states carry numbers
-constexpr std::uint16_t kNetSharedArcLists = 1u << 10; // always 0
+constexpr std::uint16_t kNetBit7 = 1u << 7;                // unnamed; kept from the file
+constexpr std::uint16_t kNetVisitMarksDirty = 1u << 8;     // always 0
+constexpr std::uint16_t kNetNamesMatter = 1u << 9;         // compacted states carry numbers
+constexpr std::uint16_t kNetSharedArcLists = 1u << 10;     // always 0
 constexpr std::uint16_t kNetHasArcUserPointer = 1u << 11;  // always 0
 constexpr std::uint16_t kNetClosedSigma = 1u << 12;
-constexpr std::uint16_t kNetStartFinal = 1u << 13;     // the start state is final
-constexpr std::uint16_t kNetTabular = 1u << 14;        // arcs in a transition table
-constexpr std::uint16_t kNetCompacted = 1u << 15;      // arcs in a compacted arc block
+constexpr std::uint16_t kNetStartFinal = 1u << 13;  // the start state is final
+constexpr std::uint16_t kNetTabular = 1u << 14;     // arcs in a transition table
+constexpr std::uint16_t kNetCompacted = 1u << 15;   // arcs in a compacted arc block
 
 // Flag bits of STATE::flags.
 constexpr std::uint16_t kStateFinal = 1u << 1;
@@ -63,7 +63,7 @@ struct ARC {
 
 struct NETWORK {
   std::uint16_t flags;
-  std::int16_t arity;             // 1 at creation; raised by add_arc
+  std::int16_t arity;  // 1 at creation; raised by add_arc
   // Entries of the range maps. 32 bits wide: a map over every id 0 to 32767 has 32768.
   std::int32_t range_map_length;
   RANGE_ENTRY* lower_range_map;
@@ -76,9 +76,9 @@ struct NETWORK {
     const std::uint8_t* position;  // compacted: the start state inside the arc block
   } start;
   union {
-    STATE* first;           // standard: the state list
-    std::uint8_t* block;    // compacted: the arc block (engine allocator)
-    NTT_TABLE* table;       // tabular: the transition table
+    STATE* first;         // standard: the state list
+    std::uint8_t* block;  // compacted: the arc block (engine allocator)
+    NTT_TABLE* table;     // tabular: the transition table
   } states;
   PROP* props;
   PARSE_TABLE* upper_trie;

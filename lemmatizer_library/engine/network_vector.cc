@@ -44,7 +44,8 @@ NETWORK* nv_extract(NV* vector, std::int32_t position) {
     report_fatal("POS out of range", "nv_extract", position);
   }
   NETWORK* network = vector->items[position];
-  for (std::int32_t i = position; i + 1 < vector->count; ++i) vector->items[i] = vector->items[i + 1];
+  for (std::int32_t i = position; i + 1 < vector->count; ++i)
+    vector->items[i] = vector->items[i + 1];
   vector->count--;
   vector->items[vector->count] = nullptr;
   return network;

@@ -47,14 +47,14 @@ struct PACKAGE_SYMBOLS {
 struct SEQUENCE {
   std::int32_t length;
   std::int32_t element_type;
-  union {                         // by element type; null when there are none
-    std::int32_t* integers;       // 0
-    FatChar* characters;          // 1
-    FatChar** strings;            // 2
-    IO_SYMBOL* symbols;           // 3: `length` pairs in the array itself
-    SEQUENCE** sequences;         // 4, 5
-    BYTE_BLOCK** byte_blocks;     // 6
-    OBJECT** objects;             // -1
+  union {                              // by element type; null when there are none
+    std::int32_t* integers;            // 0
+    FatChar* characters;               // 1
+    FatChar** strings;                 // 2
+    IO_SYMBOL* symbols;                // 3: `length` pairs in the array itself
+    SEQUENCE** sequences;              // 4, 5
+    BYTE_BLOCK** byte_blocks;          // 6
+    OBJECT** objects;                  // -1
     PACKAGE_SYMBOLS* package_symbols;  // -3: one record
     void* any;
   } items;
@@ -63,12 +63,12 @@ struct SEQUENCE {
 struct OBJECT {
   std::int32_t type;
   union {
-    std::int32_t integer;   // 0
-    FatChar character;      // 1
-    FatChar* string;        // 2
-    IO_SYMBOL* symbol;      // 3
-    SEQUENCE* sequence;     // 4, 5
-    BYTE_BLOCK* byte_block; // 6
+    std::int32_t integer;    // 0
+    FatChar character;       // 1
+    FatChar* string;         // 2
+    IO_SYMBOL* symbol;       // 3
+    SEQUENCE* sequence;      // 4, 5
+    BYTE_BLOCK* byte_block;  // 6
   } value;
 };
 

@@ -21,12 +21,41 @@ namespace {
 
 // The texts of the keywords, in the order of the Keyword enumeration.
 constexpr const char* kKeywordTexts[kKeywordCount] = {
-    "AUTHORS", "CHARENCODING", "CHARNAMES", "COMPACTED-P", "COMPOUNDHAR", "COPYRIGHT", "DATE",
-    "DIACRITICS", "EQV-VECTOR", "FUNCTION", "LANGUAGE", "LITERALNAMES", "NETWORKNAME",
-    "NEUTRALLINKINGCHAR", "OPERATION", "POSTFIXLINKINGCHAR", "PREFIXLINKINGCHAR", "SAVED-SIGMA",
-    "SIGMA", "SOURCE", "STATUS", "TAGS", "TOOLVERSIONS", "TRANSCRIPT", "TYPE", "VECTORIZE-N",
-    "VERSIONSTRING", "WORD-TO-FILEPOS-MAP",
-    "0", "?", "NIL", "T", "OTHER", "INTERLISP", "LISP",
+    "AUTHORS",
+    "CHARENCODING",
+    "CHARNAMES",
+    "COMPACTED-P",
+    "COMPOUNDHAR",
+    "COPYRIGHT",
+    "DATE",
+    "DIACRITICS",
+    "EQV-VECTOR",
+    "FUNCTION",
+    "LANGUAGE",
+    "LITERALNAMES",
+    "NETWORKNAME",
+    "NEUTRALLINKINGCHAR",
+    "OPERATION",
+    "POSTFIXLINKINGCHAR",
+    "PREFIXLINKINGCHAR",
+    "SAVED-SIGMA",
+    "SIGMA",
+    "SOURCE",
+    "STATUS",
+    "TAGS",
+    "TOOLVERSIONS",
+    "TRANSCRIPT",
+    "TYPE",
+    "VECTORIZE-N",
+    "VERSIONSTRING",
+    "WORD-TO-FILEPOS-MAP",
+    "0",
+    "?",
+    "NIL",
+    "T",
+    "OTHER",
+    "INTERLISP",
+    "LISP",
     "KEYWORD",
 };
 
@@ -40,7 +69,8 @@ std::time_t g_earliest_date = 0;
 // Each step below makes only what is still missing: a start-up abandoned half way (out of
 // memory) goes on where it stopped at the next call.
 
-void make_heap(HEAP*& heap, std::uint32_t cell_size, std::uint32_t cells_per_block, const char* name) {
+void make_heap(HEAP*& heap, std::uint32_t cell_size, std::uint32_t cells_per_block,
+               const char* name) {
   if (heap == nullptr) heap = INIT_HEAP(cell_size, cells_per_block, name);
 }
 
@@ -114,7 +144,8 @@ FatChar* default_package() { return g_default_package; }
 
 bool is_keyword_string(const FatChar* string) {
   if (g_keyword_table == nullptr || string == nullptr) return false;
-  for (const HASH_ENTRY* entry = g_keyword_table->buckets[FAT_STR_HASH(string) % g_keyword_table->size];
+  for (const HASH_ENTRY* entry =
+           g_keyword_table->buckets[FAT_STR_HASH(string) % g_keyword_table->size];
        entry != nullptr; entry = entry->next) {
     if (entry->key == string) return true;
   }

@@ -9,7 +9,8 @@
 namespace fst {
 
 NTT_ALPHABET* NTT_alloc_alphabet(std::int32_t count) {
-  auto* alphabet = static_cast<NTT_ALPHABET*>(allocate_or_fatal(sizeof(NTT_ALPHABET), "NTT_alloc_alphabet"));
+  auto* alphabet =
+      static_cast<NTT_ALPHABET*>(allocate_or_fatal(sizeof(NTT_ALPHABET), "NTT_alloc_alphabet"));
   alphabet->count = count < 0 ? 0 : count;
   alphabet->ids = nullptr;
   if (alphabet->count > 0) {
@@ -23,9 +24,8 @@ NTT_ALPHABET* NTT_alloc_alphabet(std::int32_t count) {
 }
 
 std::int16_t* TTB_alloc_int16_vector(std::int32_t count) {
-  return static_cast<std::int16_t*>(allocate_zeroed_or_fatal(count < 0 ? 0 : count,
-                                                             sizeof(std::int16_t),
-                                                             "TTB_alloc_int16_vector"));
+  return static_cast<std::int16_t*>(allocate_zeroed_or_fatal(
+      count < 0 ? 0 : count, sizeof(std::int16_t), "TTB_alloc_int16_vector"));
 }
 
 void NTT_attach_table(NTT_TABLE* table, NETWORK* network) {

@@ -23,13 +23,13 @@ struct NTT_ALPHABET {
 
 // The table record (76 bytes, little-endian in the file) with its slots filled.
 struct NTT_TABLE {
-  std::uint32_t form_flags;      // offset 0; bit 0 chooses the layout of the arrays
-  NTT_ALPHABET* alphabet;        // offset 4 slot: the table's labels in file order
-  NTT_ALPHABET* column_map;      // offset 8 slot: label id -> column
-  std::int16_t epsilon_column;   // offset 12
-  std::int16_t other_column;     // offset 14
-  std::int16_t final_arc_column; // offset 16
-  std::uint8_t other_fields[10]; // offsets 18 to 27, kept as read
+  std::uint32_t form_flags;        // offset 0; bit 0 chooses the layout of the arrays
+  NTT_ALPHABET* alphabet;          // offset 4 slot: the table's labels in file order
+  NTT_ALPHABET* column_map;        // offset 8 slot: label id -> column
+  std::int16_t epsilon_column;     // offset 12
+  std::int16_t other_column;       // offset 14
+  std::int16_t final_arc_column;   // offset 16
+  std::uint8_t other_fields[10];   // offsets 18 to 27, kept as read
   std::uint32_t transition_count;  // offset 28: A
   std::uint32_t field_32;          // offset 32, kept as read
   std::uint32_t state_count;       // offset 36: S

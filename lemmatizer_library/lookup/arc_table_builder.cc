@@ -90,7 +90,8 @@ void lay_out(const NETWORK* network, ARC_TABLE& table) {
     }
     const std::uint32_t count = slot - head - 1;
     table.slots[head].head = {count, kNotIndexed};
-    if (count >= kIndexedArcs) table.slots[head].head.index = index_by_lower(table, head + 1, count);
+    if (count >= kIndexedArcs)
+      table.slots[head].head.index = index_by_lower(table, head + 1, count);
   }
   table.start = order.head_slot(network->start.state);
   table.start_final = (network->start.state->flags & kStateFinal) != 0;
@@ -116,8 +117,8 @@ class BlockLayout {
   // Lays out every state reachable from `start`, depth first; false when the slots exceed
   // their bound.
   bool lay_out(std::uint32_t start) {
-    const std::uint64_t bound = std::min<std::uint64_t>(2 * std::uint64_t{length_} + 2,
-                                                        kTableArcFinal - 1);
+    const std::uint64_t bound =
+        std::min<std::uint64_t>(2 * std::uint64_t{length_} + 2, kTableArcFinal - 1);
     EngineVector<std::uint32_t> to_visit{key_of(start)};
     EngineVector<std::uint32_t> destinations;
     while (!to_visit.empty()) {
@@ -165,7 +166,8 @@ class BlockLayout {
       const std::uint32_t to = key_of(destination);
       destinations->push_back(to);
       TableSlot slot;
-      slot.arc = {LABEL_LOWER_ID(label), label, to | (field.destination_final ? kTableArcFinal : 0)};
+      slot.arc = {LABEL_LOWER_ID(label), label,
+                  to | (field.destination_final ? kTableArcFinal : 0)};
       table_.slots.push_back(slot);
       readable = !field.last_arc;
     }
@@ -211,10 +213,10 @@ ARC_TABLE* MAKE_ARC_TABLE(const NETWORK* network) {
 ARC_TABLE* MAKE_COMPACTED_ARC_TABLE(const NETWORK* network, int block_type) {
   return make_table([network, block_type](ARC_TABLE& table) {
     BlockLayout layout(network, block_type, table);
-    const auto start = static_cast<std::uint32_t>(std::min<std::uintptr_t>(
-        reinterpret_cast<std::uintptr_t>(network->start.position) -
-            reinterpret_cast<std::uintptr_t>(network->states.block),
-        static_cast<std::uintptr_t>(network->block_length)));
+    const auto start = static_cast<std::uint32_t>(
+        std::min<std::uintptr_t>(reinterpret_cast<std::uintptr_t>(network->start.position) -
+                                     reinterpret_cast<std::uintptr_t>(network->states.block),
+                                 static_cast<std::uintptr_t>(network->block_length)));
     if (!layout.lay_out(start)) return false;
     table.start = 0;
     table.start_final = (network->flags & kNetStartFinal) != 0;

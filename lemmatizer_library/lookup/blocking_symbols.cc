@@ -7,8 +7,8 @@
 namespace fst {
 namespace {
 
-constexpr const char* kDefaultBlockingSymbols[] = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "#", "<", ">", "'", ".", "(", ")", "/"};
+constexpr const char* kDefaultBlockingSymbols[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8",
+                                                   "9", "#", "<", ">", "'", ".", "(", ")", "/"};
 
 void mark(const FatChar* name) {
   if (name == nullptr) return;

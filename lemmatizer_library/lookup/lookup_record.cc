@@ -64,8 +64,8 @@ LOOKUP_RECORD* build(NV* networks) {
   ADD_LOOKUP_SYMBOLS(net->upper_trie);
   ADD_LOOKUP_SYMBOLS(lower_owner->lower_trie);
   SET_BLOCKING_SYMBOLS(net);
-  auto* record = static_cast<LOOKUP_RECORD*>(
-      allocate_or_fatal(sizeof(LOOKUP_RECORD), "MAKE_LOOKUP_RECORD"));
+  auto* record =
+      static_cast<LOOKUP_RECORD*>(allocate_or_fatal(sizeof(LOOKUP_RECORD), "MAKE_LOOKUP_RECORD"));
   record->upper_trie = net->upper_trie;
   record->lower_trie = lower_owner->lower_trie;
   record->net = nv_extract(networks, 0);

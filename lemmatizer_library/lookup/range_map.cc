@@ -41,8 +41,8 @@ void GET_RANGE_MAP(NETWORK* network, Side side) {
   for (std::int32_t id = 0; id < length; ++id) {
     if (map[id].count == 0) continue;
     map[id].id = static_cast<LabelId>(id);
-    map[id].labels = static_cast<LabelId*>(allocate_or_fatal(
-        sizeof(LabelId) * static_cast<std::size_t>(map[id].count), "SET_RANGE"));
+    map[id].labels = static_cast<LabelId*>(
+        allocate_or_fatal(sizeof(LabelId) * static_cast<std::size_t>(map[id].count), "SET_RANGE"));
   }
   std::vector<std::int32_t> filled(static_cast<std::size_t>(length), 0);
   for (std::int32_t k = 0; k < count; ++k) {

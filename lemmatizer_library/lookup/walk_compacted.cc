@@ -88,8 +88,8 @@ void WALK_COMPACTED_NET(LabelId* input) {
   }
 }
 
-bool WALK_COMPACTED(LabelId* input, std::uint32_t state_position, LabelId* path_end,
-                    bool star_mode, bool final) {
+bool WALK_COMPACTED(LabelId* input, std::uint32_t state_position, LabelId* path_end, bool star_mode,
+                    bool final) {
   if (!path_within_limit(path_end)) return false;
   const ByteCodedBlock& block = compacted.block;
   std::uint32_t position = state_position;

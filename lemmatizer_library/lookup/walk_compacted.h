@@ -35,8 +35,8 @@ void WALK_COMPACTED_NET(LabelId* input);
 // A position or an arc that lies outside the block ends the reading of that state, as does a
 // label index beyond `arc_labels`. Every arc read counts against the lookup's budget of arc
 // visits. Returns false when the path limit or the budget stopped the lookup.
-bool WALK_COMPACTED(LabelId* input, std::uint32_t state_position, LabelId* path_end,
-                    bool star_mode, bool final);
+bool WALK_COMPACTED(LabelId* input, std::uint32_t state_position, LabelId* path_end, bool star_mode,
+                    bool final);
 
 }  // namespace fst
 

@@ -45,8 +45,7 @@ inline bool try_arc(const TableArc& arc, LabelId* input, LabelId x, LabelId* pat
     if (rules == Rules::kStandard && star_mode && is_blocking(upper_of(arc.label))) return true;
     return walk<rules>(input, destination, final, path_end + 1, star_mode);
   }
-  if (x == kNoLabel ||
-      (arc.lower != x && (x != wildcard || is_blocking(upper_of(arc.label))))) {
+  if (x == kNoLabel || (arc.lower != x && (x != wildcard || is_blocking(upper_of(arc.label))))) {
     return true;
   }
   *path_end = arc.label;

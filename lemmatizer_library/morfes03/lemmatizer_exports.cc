@@ -4,8 +4,8 @@
 // engine, so the two keep separate state in one process. No exception leaves an export.
 #include ZZ_LEMMATIZER_HEADER
 
-#include "platform/automation_string/automation_string.h"
 #include "lemmatizer_library/morfes03/network_slots.h"
+#include "platform/automation_string/automation_string.h"
 
 #define ZZ_JOIN_NAME(prefix, name) prefix##name
 #define ZZ_EXPAND_JOIN_NAME(prefix, name) ZZ_JOIN_NAME(prefix, name)

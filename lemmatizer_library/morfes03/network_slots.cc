@@ -5,12 +5,12 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/automation_string/automation_string.h"
 #include "lemmatizer_library/engine/diagnostics.h"
 #include "lemmatizer_library/lookup/apply_network.h"
 #include "lemmatizer_library/lookup/lookup_record.h"
 #include "lemmatizer_library/lookup/lookup_state.h"
 #include "lemmatizer_library/lookup/path_text.h"
+#include "platform/automation_string/automation_string.h"
 #include "platform/path/native_path.h"
 
 namespace fst {
@@ -88,7 +88,8 @@ char* LEMMATIZE_WORD(const char* word) {
     }
   }
   const char* text = count > 0 ? joined : kNotFoundText;
-  return platform::automation::alloc_string(text, static_cast<std::uint32_t>(std::strlen(text) + 1));
+  return platform::automation::alloc_string(text,
+                                            static_cast<std::uint32_t>(std::strlen(text) + 1));
 }
 
 }  // namespace fst

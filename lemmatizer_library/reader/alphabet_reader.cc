@@ -25,25 +25,36 @@ constexpr std::int32_t kMaxArity = 32767;
 // The label id of an atom given as an object (element type -1).
 LabelId intern_object_atom(const OBJECT* object) {
   switch (object->type) {
-    case kIntegerObject: return intern_integer_atom(object->value.integer);
-    case kCharacterObject: return intern_character_atom(object->value.character);
-    case kStringObject: return intern_atomic_label(object->value.string, nullptr, kStringLabel);
+    case kIntegerObject:
+      return intern_integer_atom(object->value.integer);
+    case kCharacterObject:
+      return intern_character_atom(object->value.character);
+    case kStringObject:
+      return intern_atomic_label(object->value.string, nullptr, kStringLabel);
     case kSymbolObject:
-      return intern_atomic_label(object->value.symbol->name, object->value.symbol->package, kSymbolLabel);
-    default: report_fatal("Unimplemented object type", "get_atoms", object->type);
+      return intern_atomic_label(object->value.symbol->name, object->value.symbol->package,
+                                 kSymbolLabel);
+    default:
+      report_fatal("Unimplemented object type", "get_atoms", object->type);
   }
 }
 
 LabelId intern_atom(const SEQUENCE* atoms, std::int32_t i) {
   const auto& items = atoms->items;
   switch (atoms->element_type) {
-    case kIntegerObject: return intern_integer_atom(items.integers[i]);
-    case kCharacterObject: return intern_character_atom(items.characters[i]);
-    case kStringObject: return intern_atomic_label(items.strings[i], nullptr, kStringLabel);
-    case kSymbolObject: return intern_atomic_label(items.symbols[i].name, items.symbols[i].package, kSymbolLabel);
+    case kIntegerObject:
+      return intern_integer_atom(items.integers[i]);
+    case kCharacterObject:
+      return intern_character_atom(items.characters[i]);
+    case kStringObject:
+      return intern_atomic_label(items.strings[i], nullptr, kStringLabel);
+    case kSymbolObject:
+      return intern_atomic_label(items.symbols[i].name, items.symbols[i].package, kSymbolLabel);
     case kPackageSymbolElements:
-      return intern_atomic_label(items.package_symbols->names[i], items.package_symbols->package, kSymbolLabel);
-    default: return intern_object_atom(items.objects[i]);
+      return intern_atomic_label(items.package_symbols->names[i], items.package_symbols->package,
+                                 kSymbolLabel);
+    default:
+      return intern_object_atom(items.objects[i]);
   }
 }
 
@@ -54,7 +65,8 @@ bool names_symbols(std::int32_t element_type) {
 
 // The label id of atom `index`, which must be inside the atom table.
 LabelId atom_label(const ALPHABET* atoms, std::int32_t index) {
-  if (index < 0 || index >= atoms->len) report_fatal("Atom index out of range", "GET_ALPHABET", index);
+  if (index < 0 || index >= atoms->len)
+    report_fatal("Atom index out of range", "GET_ALPHABET", index);
   return atoms->items[index];
 }
 
@@ -63,7 +75,8 @@ void note_label(NETWORK* network, LabelId id) {
 }
 
 // A label of `arity` components: the atom they all name, or the tuple of their atoms.
-LabelId read_tuple_label(NetworkStream& stream, const ALPHABET* atoms, std::vector<std::int32_t>& components) {
+LabelId read_tuple_label(NetworkStream& stream, const ALPHABET* atoms,
+                         std::vector<std::int32_t>& components) {
   for (auto& component : components) {
     component = get_number(stream);
     if (component < -1) report_fatal("Illegal negative label", "GET_ALPHABET", component);
@@ -76,7 +89,8 @@ LabelId read_tuple_label(NetworkStream& stream, const ALPHABET* atoms, std::vect
   if (all_equal && components[0] != -1) return atom_label(atoms, components[0]);
   std::vector<LabelId> ids;
   ids.reserve(components.size());
-  for (auto component : components) ids.push_back(component == -1 ? OTHER : atom_label(atoms, component));
+  for (auto component : components)
+    ids.push_back(component == -1 ? OTHER : atom_label(atoms, component));
   return INTERN_TUPLE_LABLE(ids.data(), static_cast<std::int32_t>(ids.size()));
 }
 
@@ -84,13 +98,16 @@ LabelId read_tuple_label(NetworkStream& stream, const ALPHABET* atoms, std::vect
 
 ALPHABET* get_atoms(NetworkStream& stream) {
   SequencePtr atoms(get_sequence(stream));
-  if (!names_symbols(atoms->element_type)) report_fatal("Illegal symbol type", "get_atoms", atoms->element_type);
+  if (!names_symbols(atoms->element_type))
+    report_fatal("Illegal symbol type", "get_atoms", atoms->element_type);
   // MAKE_ALPH refuses a table beyond MAX_LABEL, naming its length (held to 32 bits).
   std::int64_t length = static_cast<std::int64_t>(atoms->length) + 2;
-  AlphabetPtr table(MAKE_ALPH(static_cast<std::int32_t>(std::min<std::int64_t>(length, INT32_MAX)), kLabelList));
+  AlphabetPtr table(
+      MAKE_ALPH(static_cast<std::int32_t>(std::min<std::int64_t>(length, INT32_MAX)), kLabelList));
   table->items[0] = EPSILON;
   table->items[1] = OTHER;
-  for (std::int32_t i = 0; i < atoms->length; ++i) table->items[i + 2] = intern_atom(atoms.get(), i);
+  for (std::int32_t i = 0; i < atoms->length; ++i)
+    table->items[i + 2] = intern_atom(atoms.get(), i);
   return table.release();
 }
 

@@ -62,7 +62,8 @@ STATE* numbered_state(ArcReading& reading, std::uint32_t number, bool final) {
   if (number < made) return reading.state_table[number];
   if (number == made) return new_state(reading, final);
   auto shown = static_cast<int>(number);
-  if (number < static_cast<std::uint64_t>(reading.state_count)) report_fatal("no state at loc", "get_arc", shown);
+  if (number < static_cast<std::uint64_t>(reading.state_count))
+    report_fatal("no state at loc", "get_arc", shown);
   report_fatal("State number out of range", "get_arc", shown);
 }
 
@@ -104,7 +105,8 @@ void get_arc(ArcReading& reading) {
 
 // Puts the network's states in state-number order, the start state first.
 void chain_in_order(NETWORK* network, const std::vector<STATE*>& state_table) {
-  for (std::size_t i = 0; i + 1 < state_table.size(); ++i) state_table[i]->next = state_table[i + 1];
+  for (std::size_t i = 0; i + 1 < state_table.size(); ++i)
+    state_table[i]->next = state_table[i + 1];
   state_table.back()->next = nullptr;
   network->states.first = state_table.front();
 }
@@ -135,7 +137,8 @@ bool GET_ARCS_AND_STATES(NetworkStream& stream, NETWORK* network, std::int32_t s
     }
   }
   if (network->state_count != state_count) {
-    report_warning("state count mismatch", "GET_ARCS_AND_STATES", state_count - network->state_count);
+    report_warning("state count mismatch", "GET_ARCS_AND_STATES",
+                   state_count - network->state_count);
     ok = false;
   }
   return ok;
@@ -148,7 +151,8 @@ void GET_ARC_BLOCK(NetworkStream& stream, NETWORK* network) {
     report_fatal("Start offset outside the arc block", "GET_ARC_BLOCK", start_offset);
   }
   RawBytes raw = read_raw_bytes(stream.file, static_cast<std::uint64_t>(length), "GET_ARC_BLOCK");
-  if (raw.length < static_cast<std::uint64_t>(length)) report_fatal("Read error", "GET_ARC_BLOCK", 0);
+  if (raw.length < static_cast<std::uint64_t>(length))
+    report_fatal("Read error", "GET_ARC_BLOCK", 0);
   set_arc_block(network, raw.bytes.release(), length, start_offset);
   stream.counter += static_cast<std::uint32_t>(length);
   stream.lookahead = GET_BYTE(stream);

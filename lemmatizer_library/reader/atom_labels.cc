@@ -15,7 +15,9 @@ LabelId intern_made_name(FatChar* name, std::int32_t type) {
 
 }  // namespace
 
-LabelId intern_integer_atom(std::int32_t value) { return intern_made_name(INT_TO_FAT_STR(value), kIntegerLabel); }
+LabelId intern_integer_atom(std::int32_t value) {
+  return intern_made_name(INT_TO_FAT_STR(value), kIntegerLabel);
+}
 
 LabelId intern_character_atom(FatChar character) {
   return intern_made_name(CHAR_TO_FAT_STR(character), kCharacterLabel);

@@ -36,7 +36,8 @@ void check_date(std::int32_t date) {
 
 void read_text(NetworkStream& stream, HeaderText& text, int length) {
   adjust_string_buffer(text, static_cast<std::size_t>(length));
-  std::size_t got = std::fread(text.buffer.data(), 1, static_cast<std::size_t>(length), stream.file);
+  std::size_t got =
+      std::fread(text.buffer.data(), 1, static_cast<std::size_t>(length), stream.file);
   text.buffer[got] = 0;
   if (got < static_cast<std::size_t>(length)) {
     io_print(stderr, "Unexpected end-of-file\n");
@@ -81,13 +82,15 @@ HEADER& GET_HEADER(NetworkStream& stream, HEADER& record) {
 
   record.header_length = static_cast<int>(GET_INT16(stream));
   if (static_cast<std::uint32_t>(record.header_length) > record.file_length ||
-      record.copyright_location > record.header_length || record.header_length < kFixedHeaderBytes) {
+      record.copyright_location > record.header_length ||
+      record.header_length < kFixedHeaderBytes) {
     fatal_header("Bad header length", record.header_length);
   }
 
   record.network_count = static_cast<std::int32_t>(GET_INT24(stream));
   record.reserved = GET_INT32(stream);
-  if (record.reserved != 0) fatal_header("Reserved header bytes not zeros", static_cast<int>(record.reserved));
+  if (record.reserved != 0)
+    fatal_header("Reserved header bytes not zeros", static_cast<int>(record.reserved));
 
   int copyright_length = 0;
   if (record.copyright_location != 0) {

@@ -26,12 +26,18 @@ struct FlagMapping {
 };
 
 constexpr FlagMapping kFlagMappings[] = {
-    {stored_flag::kDeterministic, kNetDeterministic}, {stored_flag::kPruned, kNetPruned},
-    {stored_flag::kCompleted, kNetCompleted},         {stored_flag::kMinimized, kNetMinimized},
-    {stored_flag::kEpsilonFree, kNetEpsilonFree},     {stored_flag::kLoopFree, kNetLoopFree},
-    {stored_flag::kBit7, kNetBit7},                   {stored_flag::kClosedSigma, kNetClosedSigma},
-    {stored_flag::kStartFinal, kNetStartFinal},       {stored_flag::kCompacted, kNetCompacted},
-    {stored_flag::kNamesMatter, kNetNamesMatter},     {stored_flag::kTabular, kNetTabular},
+    {stored_flag::kDeterministic, kNetDeterministic},
+    {stored_flag::kPruned, kNetPruned},
+    {stored_flag::kCompleted, kNetCompleted},
+    {stored_flag::kMinimized, kNetMinimized},
+    {stored_flag::kEpsilonFree, kNetEpsilonFree},
+    {stored_flag::kLoopFree, kNetLoopFree},
+    {stored_flag::kBit7, kNetBit7},
+    {stored_flag::kClosedSigma, kNetClosedSigma},
+    {stored_flag::kStartFinal, kNetStartFinal},
+    {stored_flag::kCompacted, kNetCompacted},
+    {stored_flag::kNamesMatter, kNetNamesMatter},
+    {stored_flag::kTabular, kNetTabular},
 };
 
 struct FreeNetwork {
@@ -82,7 +88,8 @@ NTT_TABLE* read_table_or_fatal(std::FILE* file) {
 
 // Reads a record from its flags to its byte count and rebuilds its sigma; the caller has read
 // the counts. Returns false when the record failed (a count or byte count mismatch).
-bool read_record_body(NetworkStream& stream, NETWORK* network, std::int32_t state_count, std::int32_t arc_count) {
+bool read_record_body(NetworkStream& stream, NETWORK* network, std::int32_t state_count,
+                      std::int32_t arc_count) {
   set_net_flags(get_number(stream), network);
   std::int32_t property_count = get_number(stream);
   if (property_count > 0) get_props(stream, network, property_count);
@@ -101,7 +108,8 @@ bool read_record_body(NetworkStream& stream, NETWORK* network, std::int32_t stat
 
   std::uint32_t byte_count = finish_unsigned_number(stream.lookahead, stream);
   if (byte_count != stream.counter) {
-    report_warning("byte count mismatch", "network_from_stream", static_cast<std::int32_t>(byte_count - stream.counter));
+    report_warning("byte count mismatch", "network_from_stream",
+                   static_cast<std::int32_t>(byte_count - stream.counter));
     ok = false;
   }
   RECOVER_SIGMA(network);

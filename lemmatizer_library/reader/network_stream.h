@@ -24,7 +24,7 @@ namespace fst {
 struct NetworkStream {
   std::FILE* file;
   std::uint32_t counter = 0;  // bytes of the current record (or of the header) read so far
-  int lookahead = 0;         // the byte read after the previous item, beginning the next one
+  int lookahead = 0;          // the byte read after the previous item, beginning the next one
 };
 
 // Returns the next byte, 0 to 255, and counts it. End of file abandons the load.
@@ -49,7 +49,7 @@ struct ReleaseBlock {
 using EngineBytes = std::unique_ptr<unsigned char[], ReleaseBlock>;
 
 struct RawBytes {
-  EngineBytes bytes;       // null when `length` is 0
+  EngineBytes bytes;  // null when `length` is 0
   std::uint64_t length = 0;
 };
 

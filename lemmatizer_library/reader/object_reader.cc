@@ -138,19 +138,32 @@ BYTE_BLOCK* GET_BYTE_BLOCK(NetworkStream& stream) {
 
 OBJECT* get_object(NetworkStream& stream) {
   std::int32_t type = get_number(stream);
-  if (type < kIntegerObject || type > kByteBlockObject) report_fatal("Illegal object type", "get_object", type);
+  if (type < kIntegerObject || type > kByteBlockObject)
+    report_fatal("Illegal object type", "get_object", type);
   // Typed as an integer until its value is in, so that an abandoned read frees the record alone.
   ObjectPtr object(allocate_record<OBJECT>("get_object"));
   object->type = kIntegerObject;
   OBJECT& value = *object;
   switch (type) {
-    case kIntegerObject: value.value.integer = get_number(stream); break;
-    case kCharacterObject: value.value.character = get_character(stream); break;
-    case kStringObject: value.value.string = GET_FAT_STR(stream); break;
-    case kSymbolObject: value.value.symbol = GET_IO_SYMBOL(stream); break;
+    case kIntegerObject:
+      value.value.integer = get_number(stream);
+      break;
+    case kCharacterObject:
+      value.value.character = get_character(stream);
+      break;
+    case kStringObject:
+      value.value.string = GET_FAT_STR(stream);
+      break;
+    case kSymbolObject:
+      value.value.symbol = GET_IO_SYMBOL(stream);
+      break;
     case kPairObject:
-    case kSequenceObject: value.value.sequence = get_sequence(stream); break;
-    case kByteBlockObject: value.value.byte_block = GET_BYTE_BLOCK(stream); break;
+    case kSequenceObject:
+      value.value.sequence = get_sequence(stream);
+      break;
+    case kByteBlockObject:
+      value.value.byte_block = GET_BYTE_BLOCK(stream);
+      break;
   }
   value.type = type;
   return object.release();
@@ -161,7 +174,8 @@ SEQUENCE* get_sequence(NetworkStream& stream) {
   std::int32_t length = get_number(stream);
   if (length < 0) report_fatal("Negative sequence length", "get_sequence", length);
   std::int32_t element_type = get_number(stream);
-  if (!is_sequence_element_type(element_type)) report_fatal("Illegal sequence type", "get_sequence", element_type);
+  if (!is_sequence_element_type(element_type))
+    report_fatal("Illegal sequence type", "get_sequence", element_type);
   SequencePtr sequence(allocate_record<SEQUENCE>("get_sequence"));
   sequence->element_type = element_type;
   if (length > 0 && element_type == kPackageSymbolElements) {

@@ -15,27 +15,35 @@ namespace {
 
 constexpr std::int32_t kMaxTupleComponents = 32767;
 
-bool same_text(const FatChar* a, Keyword keyword_text) { return FAT_STR_COMPARE(a, keyword(keyword_text)) == 0; }
+bool same_text(const FatChar* a, Keyword keyword_text) {
+  return FAT_STR_COMPARE(a, keyword(keyword_text)) == 0;
+}
 
 // OTHER for the name "OTHER" in the package "INTERLISP" or "KEYWORD"; else the symbol label.
 LabelId symbol_id(const FatChar* name, const FatChar* package) {
-  if (same_text(name, kOther) && (same_text(package, kInterlisp) || same_text(package, kKeyword))) return OTHER;
+  if (same_text(name, kOther) && (same_text(package, kInterlisp) || same_text(package, kKeyword)))
+    return OTHER;
   return intern_atomic_label(name, package, kSymbolLabel);
 }
 
 LabelId element_id(const SEQUENCE* sequence, std::int32_t i) {
   const auto& items = sequence->items;
   switch (sequence->element_type) {
-    case kIntegerObject: return intern_integer_atom(items.integers[i]);
-    case kCharacterObject: return intern_character_atom(items.characters[i]);
-    case kStringObject: return intern_atomic_label(items.strings[i], nullptr, kStringLabel);
-    case kSymbolObject: return symbol_id(items.symbols[i].name, items.symbols[i].package);
+    case kIntegerObject:
+      return intern_integer_atom(items.integers[i]);
+    case kCharacterObject:
+      return intern_character_atom(items.characters[i]);
+    case kStringObject:
+      return intern_atomic_label(items.strings[i], nullptr, kStringLabel);
+    case kSymbolObject:
+      return symbol_id(items.symbols[i].name, items.symbols[i].package);
     case kPackageSymbolElements:
       return symbol_id(items.package_symbols->names[i], items.package_symbols->package);
     case kObjectElements:
       return items.objects[i]->type == kPairObject ? OBJ_TO_TUPLE_ID(items.objects[i])
-                                                    : OBJ_TO_SYMBOL_ID(items.objects[i]);
-    default: report_fatal("Illegal symbol type", "PROP_VAL_TO_ALPH", sequence->element_type);
+                                                   : OBJ_TO_SYMBOL_ID(items.objects[i]);
+    default:
+      report_fatal("Illegal symbol type", "PROP_VAL_TO_ALPH", sequence->element_type);
   }
 }
 
@@ -74,11 +82,16 @@ ALPHABET* PROP_VAL_TO_ALPH(const OBJECT* object, std::int32_t type) {
 
 LabelId OBJ_TO_SYMBOL_ID(const OBJECT* object) {
   switch (object->type) {
-    case kIntegerObject: return intern_integer_atom(object->value.integer);
-    case kCharacterObject: return intern_character_atom(object->value.character);
-    case kStringObject: return intern_atomic_label(object->value.string, nullptr, kStringLabel);
-    case kSymbolObject: return symbol_id(object->value.symbol->name, object->value.symbol->package);
-    default: report_fatal("Illegal object type", "OBJ_TO_SYMBOL_ID", object->type);
+    case kIntegerObject:
+      return intern_integer_atom(object->value.integer);
+    case kCharacterObject:
+      return intern_character_atom(object->value.character);
+    case kStringObject:
+      return intern_atomic_label(object->value.string, nullptr, kStringLabel);
+    case kSymbolObject:
+      return symbol_id(object->value.symbol->name, object->value.symbol->package);
+    default:
+      report_fatal("Illegal object type", "OBJ_TO_SYMBOL_ID", object->type);
   }
 }
 
@@ -92,7 +105,8 @@ LabelId OBJ_TO_TUPLE_ID(const OBJECT* object) {
   }
   std::vector<LabelId> ids;
   ids.reserve(static_cast<std::size_t>(sequence->length));
-  for (std::int32_t i = 0; i < sequence->length; ++i) ids.push_back(OBJ_TO_SYMBOL_ID(sequence->items.objects[i]));
+  for (std::int32_t i = 0; i < sequence->length; ++i)
+    ids.push_back(OBJ_TO_SYMBOL_ID(sequence->items.objects[i]));
   io_print(stderr, "\nFSTPAIR in SIGMA is not legal in standard mode.\n");
   return INTERN_TUPLE_LABLE(ids.data(), sequence->length);
 }

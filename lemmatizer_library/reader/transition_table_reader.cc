@@ -58,7 +58,8 @@ std::vector<std::uint64_t> array_sizes(const NTT_TABLE* table) {
 }  // namespace
 
 TTLAB* TTLAB_alloc_label_structure() {
-  return static_cast<TTLAB*>(allocate_zeroed_or_fatal(1, sizeof(TTLAB), "TTLAB_alloc_label_structure"));
+  return static_cast<TTLAB*>(
+      allocate_zeroed_or_fatal(1, sizeof(TTLAB), "TTLAB_alloc_label_structure"));
 }
 
 std::uint8_t* NTT_read_vector(std::uint64_t size, std::FILE* stream) {
@@ -124,9 +125,12 @@ NTT_ALPHABET* NTT_make_column_map(NTT_TABLE* table) {
   std::int16_t other_column = table->other_column;
   NTT_ALPHABET* map = NTT_alloc_alphabet(highest + 1);
   for (std::int32_t id = 0; id <= highest; ++id) map->ids[id] = other_column;
-  for (std::int32_t i = 0; i < alphabet->count; ++i) map->ids[alphabet->ids[i]] = static_cast<LabelId>(i);
+  for (std::int32_t i = 0; i < alphabet->count; ++i)
+    map->ids[alphabet->ids[i]] = static_cast<LabelId>(i);
 
-  auto column_of = [&](LabelId id) { return id >= 0 && id <= highest ? map->ids[id] : other_column; };
+  auto column_of = [&](LabelId id) {
+    return id >= 0 && id <= highest ? map->ids[id] : other_column;
+  };
   table->epsilon_column = column_of(EPSILON);
   table->other_column = column_of(OTHER);
   table->final_arc_column = column_of(INTERN_SYMBOL("**NTT-FINAL-ARC**"));
@@ -136,7 +140,8 @@ NTT_ALPHABET* NTT_make_column_map(NTT_TABLE* table) {
 NTT_TABLE* NTT_read_table(std::FILE* stream) {
   std::unique_ptr<std::uint8_t, ReleaseBlock> record(NTT_read_vector(kTableRecordBytes, stream));
   if (record == nullptr) return nullptr;
-  TablePtr table(static_cast<NTT_TABLE*>(allocate_zeroed_or_fatal(1, sizeof(NTT_TABLE), "NTT_read_table")));
+  TablePtr table(
+      static_cast<NTT_TABLE*>(allocate_zeroed_or_fatal(1, sizeof(NTT_TABLE), "NTT_read_table")));
   fill_record_fields(table.get(), record.get());
   table->alphabet = NTT_read_alphabet(stream);
   if (table->alphabet == nullptr) return nullptr;

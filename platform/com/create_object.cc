@@ -5,10 +5,10 @@
 
 #include "platform/com/class_factory.h"
 #include "platform/com/registration.h"
-#include "platform/registry/registry_file.h"
-#include "platform/errors/runtime_error.h"
 #include "platform/com/server.h"
 #include "platform/com/server_library.h"
+#include "platform/errors/runtime_error.h"
+#include "platform/registry/registry_file.h"
 
 namespace platform::com {
 namespace {
@@ -20,12 +20,14 @@ namespace {
 
 }  // namespace
 
-std::optional<Guid> class_id_of(std::u16string_view prog_id, const platform::registry::RegistryStore& store) {
+std::optional<Guid> class_id_of(std::u16string_view prog_id,
+                                const platform::registry::RegistryStore& store) {
   std::optional<Text> clsid = store.text_value(prog_id_key(prog_id) + u"\\CLSID", u"");
   return clsid ? Guid::parse(*clsid) : std::nullopt;
 }
 
-Ptr<Unknown> create_object(std::u16string_view class_name, const platform::registry::RegistryStore& store) {
+Ptr<Unknown> create_object(std::u16string_view class_name,
+                           const platform::registry::RegistryStore& store) {
   std::optional<Guid> clsid =
       class_name.starts_with(u"{") ? Guid::parse(class_name) : class_id_of(class_name, store);
   if (!clsid) cannot_create(class_name, u"the class is not registered");

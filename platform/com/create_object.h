@@ -15,20 +15,22 @@
 
 #include "platform/com/guid.h"
 #include "platform/com/ptr.h"
-#include "platform/registry/registry_store.h"
 #include "platform/com/unknown.h"
+#include "platform/registry/registry_store.h"
 
 namespace platform::com {
 
 // Returns a new object of the class `class_name` registered in `store`.
-Ptr<Unknown> create_object(std::u16string_view class_name, const platform::registry::RegistryStore& store);
+Ptr<Unknown> create_object(std::u16string_view class_name,
+                           const platform::registry::RegistryStore& store);
 
 // The same, with the store read from the registry file's usual place (registry_file.h); a
 // registry file that cannot be read also raises 429.
 Ptr<Unknown> create_object(std::u16string_view class_name);
 
 // Returns the class identifier that `store` registers for the ProgID `prog_id`, or nullopt.
-std::optional<Guid> class_id_of(std::u16string_view prog_id, const platform::registry::RegistryStore& store);
+std::optional<Guid> class_id_of(std::u16string_view prog_id,
+                                const platform::registry::RegistryStore& store);
 
 }  // namespace platform::com
 

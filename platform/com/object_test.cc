@@ -6,8 +6,8 @@
 
 #include "platform/com/class_factory.h"
 #include "platform/com/dispatch.h"
-#include "platform/errors/runtime_error_matchers.h"
 #include "platform/com/variant.h"
+#include "platform/errors/runtime_error_matchers.h"
 
 namespace platform::com {
 namespace {

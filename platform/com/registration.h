@@ -23,8 +23,8 @@
 #include <string_view>
 
 #include "platform/com/guid.h"
-#include "platform/registry/registry_store.h"
 #include "platform/com/server.h"
+#include "platform/registry/registry_store.h"
 #include "platform/text/text.h"
 
 namespace platform::com {

@@ -9,8 +9,8 @@
 
 #include "platform/com/class_factory.h"
 #include "platform/com/registration.h"
-#include "platform/registry/registry_file.h"
 #include "platform/errors/runtime_error.h"
+#include "platform/registry/registry_file.h"
 
 namespace platform::com {
 namespace {
@@ -69,14 +69,16 @@ int32_t serve_class_object(const Server& server, const char* clsid, void** facto
 }
 
 int32_t serve_register(const Server& server, const char* registry_file) {
-  return change_registry(kRegisterServerExport, registry_file, [&](platform::registry::RegistryStore& store) {
-    register_server(store, server, library_path_of(&server));
-  });
+  return change_registry(kRegisterServerExport, registry_file,
+                         [&](platform::registry::RegistryStore& store) {
+                           register_server(store, server, library_path_of(&server));
+                         });
 }
 
 int32_t serve_unregister(const Server& server, const char* registry_file) {
-  return change_registry(kUnregisterServerExport, registry_file,
-                         [&](platform::registry::RegistryStore& store) { unregister_server(store, server); });
+  return change_registry(
+      kUnregisterServerExport, registry_file,
+      [&](platform::registry::RegistryStore& store) { unregister_server(store, server); });
 }
 
 }  // namespace platform::com

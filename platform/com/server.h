@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "platform/com/guid.h"
-#include "platform/export/library_export.h"
 #include "platform/com/ptr.h"
+#include "platform/com/unknown.h"
+#include "platform/export/library_export.h"
 #include "platform/registry/registry_store.h"
 #include "platform/text/text.h"
-#include "platform/com/unknown.h"
 
 extern "C" {
 

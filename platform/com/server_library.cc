@@ -17,8 +17,8 @@ void call_registration(const platform::Text& path, const char* export_name,
       reinterpret_cast<RegisterServerFunction>(server_library_export(path, export_name, &problem));
   if (function == nullptr) throw platform::registry::RegistryError(platform::to_utf8(problem));
   if (function(registry_file.c_str()) != 1) {
-    throw platform::registry::RegistryError(std::string(export_name) + " of " + platform::to_utf8(path) +
-                                  " failed");
+    throw platform::registry::RegistryError(std::string(export_name) + " of " +
+                                            platform::to_utf8(path) + " failed");
   }
 }
 

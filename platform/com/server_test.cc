@@ -15,10 +15,10 @@
 #include "platform/com/addin_connection.h"
 #include "platform/com/create_object.h"
 #include "platform/com/registration.h"
-#include "platform/registry/registry_file.h"
-#include "platform/errors/runtime_error_matchers.h"
 #include "platform/com/server_library.h"
 #include "platform/com/test_plugin/test_interfaces.h"
+#include "platform/errors/runtime_error_matchers.h"
+#include "platform/registry/registry_file.h"
 
 namespace platform::com {
 namespace {
@@ -73,18 +73,22 @@ TEST_F(ServerTest, RegistersTheTypeLibraryTheClassAndTheAddinEntries) {
   platform::registry::RegistryStore store = registered();
   Text plugin = platform::from_utf8(std::filesystem::canonical(ZZ_TEST_PLUGIN).string());
   Text clsid = platform::com_test::kCalculatorClsid.to_text();
-  EXPECT_EQ(class_id_of(platform::com_test::kCalculatorProgId, store), platform::com_test::kCalculatorClsid);
+  EXPECT_EQ(class_id_of(platform::com_test::kCalculatorProgId, store),
+            platform::com_test::kCalculatorClsid);
   EXPECT_EQ(store.text_value(class_server_key(platform::com_test::kCalculatorClsid), u""), plugin);
-  EXPECT_EQ(store.text_value(class_server_key(platform::com_test::kCalculatorClsid), u"ThreadingModel"),
-            u"Apartment");
+  EXPECT_EQ(
+      store.text_value(class_server_key(platform::com_test::kCalculatorClsid), u"ThreadingModel"),
+      u"Apartment");
   EXPECT_EQ(store.text_value(class_key(platform::com_test::kCalculatorClsid) + u"\\ProgID", u""),
             platform::com_test::kCalculatorProgId);
-  Text library = u"HKEY_CLASSES_ROOT\\TypeLib\\" + platform::com_test::kTypeLibraryId.to_text() + u"\\1.0";
+  Text library =
+      u"HKEY_CLASSES_ROOT\\TypeLib\\" + platform::com_test::kTypeLibraryId.to_text() + u"\\1.0";
   EXPECT_EQ(store.text_value(library, u""), u"Test Project");
   EXPECT_EQ(store.text_value(library + u"\\0\\win32", u""), plugin);
-  EXPECT_EQ(store.text_value(
-                u"HKEY_CLASSES_ROOT\\Interface\\" + platform::com_test::ICalculator::kIid.to_text(), u""),
-            u"ICalculator");
+  EXPECT_EQ(
+      store.text_value(
+          u"HKEY_CLASSES_ROOT\\Interface\\" + platform::com_test::ICalculator::kIid.to_text(), u""),
+      u"ICalculator");
   EXPECT_EQ(store.text_value(kWordAddin, kFriendlyNameValue), u"Trobisk ZA/NO Hiztegia");
   EXPECT_EQ(store.text_value(kWordAddin, kDescriptionValue), u"Trobisk ZA/NO Hiztegia");
   EXPECT_EQ(store.number_value(kWordAddin, kLoadBehaviorValue), 16u);
@@ -153,7 +157,10 @@ TEST_F(ServerTest, UnregisterRemovesEveryKeyItWroteAndNothingElse) {
   unregister_library(plugin_path_, registry_);
   EXPECT_EQ(read_file(registry_), text_before);
   EXPECT_THAT(
-      [&] { create_object(platform::com_test::kCalculatorProgId, platform::registry::load_registry_file(registry_)); },
+      [&] {
+        create_object(platform::com_test::kCalculatorProgId,
+                      platform::registry::load_registry_file(registry_));
+      },
       RaisesRuntimeError(429));
 }
 
@@ -172,11 +179,13 @@ TEST_F(ServerTest, FailuresAreClearAndLeaveTheRegistryFileAlone) {
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
               HasSubstr("zz_com_register_server: registry file '" + registry_ +
                         "': line 3: unterminated text"));
-  EXPECT_THAT([&] { register_library(platform::from_utf8(registry_), registry_); },
-              testing::ThrowsMessage<platform::registry::RegistryError>(HasSubstr("cannot be loaded")));
+  EXPECT_THAT(
+      [&] { register_library(platform::from_utf8(registry_), registry_); },
+      testing::ThrowsMessage<platform::registry::RegistryError>(HasSubstr("cannot be loaded")));
   EXPECT_EQ(read_file(registry_), damaged);
   setenv(platform::registry::kRegistryFileVariable, registry_.c_str(), 1);
-  EXPECT_THAT([] { create_object(platform::com_test::kCalculatorProgId); }, RaisesRuntimeError(429));
+  EXPECT_THAT([] { create_object(platform::com_test::kCalculatorProgId); },
+              RaisesRuntimeError(429));
 
   platform::registry::RegistryStore store;
   EXPECT_THAT([&] { create_object(u"No.Such", store); }, RaisesRuntimeError(429));

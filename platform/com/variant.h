@@ -10,8 +10,8 @@
 #include <variant>
 
 #include "platform/com/ptr.h"
-#include "platform/text/text.h"
 #include "platform/com/unknown.h"
+#include "platform/text/text.h"
 
 namespace platform::com {
 

@@ -13,9 +13,7 @@ namespace {
   host::raise(host::kInvalidArgument, u"Invalid procedure call or argument");
 }
 
-[[noreturn]] void raise_gone() {
-  host::raise(host::kObjectGone, u"The object has been deleted.");
-}
+[[noreturn]] void raise_gone() { host::raise(host::kObjectGone, u"The object has been deleted."); }
 
 }  // namespace
 
@@ -30,18 +28,54 @@ void CommandBarControl::CheckAlive() const {
   if (deleted_) raise_gone();
 }
 
-int32_t CommandBarControl::Type() const { CheckAlive(); return type_; }
-Text CommandBarControl::Caption() const { CheckAlive(); return caption_; }
-void CommandBarControl::SetCaption(Text caption) { CheckAlive(); caption_ = std::move(caption); }
-int32_t CommandBarControl::FaceId() const { CheckAlive(); return face_id_; }
-void CommandBarControl::SetFaceId(int32_t face_id) { CheckAlive(); face_id_ = face_id; }
-Text CommandBarControl::Tag() const { CheckAlive(); return tag_; }
-void CommandBarControl::SetTag(Text tag) { CheckAlive(); tag_ = std::move(tag); }
-bool CommandBarControl::BeginGroup() const { CheckAlive(); return begin_group_; }
-void CommandBarControl::SetBeginGroup(bool begin_group) { CheckAlive(); begin_group_ = begin_group; }
-Text CommandBarControl::OnAction() const { CheckAlive(); return on_action_; }
-void CommandBarControl::SetOnAction(Text macro_name) { CheckAlive(); on_action_ = std::move(macro_name); }
-bool CommandBarControl::Temporary() const { CheckAlive(); return temporary_; }
+int32_t CommandBarControl::Type() const {
+  CheckAlive();
+  return type_;
+}
+Text CommandBarControl::Caption() const {
+  CheckAlive();
+  return caption_;
+}
+void CommandBarControl::SetCaption(Text caption) {
+  CheckAlive();
+  caption_ = std::move(caption);
+}
+int32_t CommandBarControl::FaceId() const {
+  CheckAlive();
+  return face_id_;
+}
+void CommandBarControl::SetFaceId(int32_t face_id) {
+  CheckAlive();
+  face_id_ = face_id;
+}
+Text CommandBarControl::Tag() const {
+  CheckAlive();
+  return tag_;
+}
+void CommandBarControl::SetTag(Text tag) {
+  CheckAlive();
+  tag_ = std::move(tag);
+}
+bool CommandBarControl::BeginGroup() const {
+  CheckAlive();
+  return begin_group_;
+}
+void CommandBarControl::SetBeginGroup(bool begin_group) {
+  CheckAlive();
+  begin_group_ = begin_group;
+}
+Text CommandBarControl::OnAction() const {
+  CheckAlive();
+  return on_action_;
+}
+void CommandBarControl::SetOnAction(Text macro_name) {
+  CheckAlive();
+  on_action_ = std::move(macro_name);
+}
+bool CommandBarControl::Temporary() const {
+  CheckAlive();
+  return temporary_;
+}
 
 void CommandBarControl::SetFocus() {
   CheckAlive();

@@ -26,10 +26,13 @@ class CommandBarsTest : public ::testing::Test {
 TEST_F(CommandBarsTest, BarsAreFoundByNameOrRaiseFive) {
   bars_.Add(u"Trobisk ZA/NO Hiztegia");
   EXPECT_EQ(bars_.Item(u"Trobisk ZA/NO Hiztegia")->Name(), u"Trobisk ZA/NO Hiztegia");
-  EXPECT_THAT([&] { bars_.Item(u"trobisk za/no hiztegia"); }, RaisesRuntimeError(host::kInvalidArgument));
-  EXPECT_THAT([&] { bars_.Add(u"Trobisk ZA/NO Hiztegia"); }, RaisesRuntimeError(host::kInvalidArgument));
+  EXPECT_THAT([&] { bars_.Item(u"trobisk za/no hiztegia"); },
+              RaisesRuntimeError(host::kInvalidArgument));
+  EXPECT_THAT([&] { bars_.Add(u"Trobisk ZA/NO Hiztegia"); },
+              RaisesRuntimeError(host::kInvalidArgument));
   bars_.Delete(u"Trobisk ZA/NO Hiztegia");
-  EXPECT_THAT([&] { bars_.Item(u"Trobisk ZA/NO Hiztegia"); }, RaisesRuntimeError(host::kInvalidArgument));
+  EXPECT_THAT([&] { bars_.Item(u"Trobisk ZA/NO Hiztegia"); },
+              RaisesRuntimeError(host::kInvalidArgument));
   EXPECT_EQ(bars_.Count(), 0);
 }
 

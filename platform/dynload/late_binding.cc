@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <map>
 
-#include "platform/path/native_path.h"
 #include "platform/errors/runtime_error.h"
+#include "platform/path/native_path.h"
 
 namespace platform {
 namespace {
@@ -45,7 +45,8 @@ void* load_library(const std::string& windows_name) {
       handle = dlopen(in_folder.c_str(), RTLD_NOW | RTLD_LOCAL);
       // The file is there but is no loadable library: the loader says why.
       if (handle == nullptr) {
-        throw RuntimeError(48, name, u"Error in loading DLL " + name + u": " + from_utf8(dlerror()));
+        throw RuntimeError(48, name,
+                           u"Error in loading DLL " + name + u": " + from_utf8(dlerror()));
       }
     }
   }
@@ -82,9 +83,9 @@ void* LateBoundExport::address() {
   void* handle = load_library(library_);
   void* symbol = dlsym(handle, export_name_.c_str());
   if (symbol == nullptr) {
-    throw RuntimeError(453, from_utf8(library_),
-                       u"Can't find DLL entry point " + from_utf8(export_name_) + u" in " +
-                           from_utf8(library_));
+    throw RuntimeError(
+        453, from_utf8(library_),
+        u"Can't find DLL entry point " + from_utf8(export_name_) + u" in " + from_utf8(library_));
   }
   address_ = symbol;
   return address_;

@@ -60,7 +60,8 @@ TEST_F(LateBindingTest, MissingExportRaises453AtEveryCall) {
   try {
     missing();
   } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.description(), u"Can't find DLL entry point zz_no_such_export in zzinfolder.dll");
+    EXPECT_EQ(error.description(),
+              u"Can't find DLL entry point zz_no_such_export in zzinfolder.dll");
   }
 }
 

@@ -33,9 +33,9 @@ TEST(RunWithErrorPolicy, HandsTheErrorToThePolicy) {
   EXPECT_TRUE(run_with_error_policy([] {}, policy));
   EXPECT_FALSE(run_with_error_policy([] { throw error(4605); }, policy));
   EXPECT_EQ(handled, std::vector<int32_t>{4605});
-  EXPECT_THROW(run_with_error_policy([] { throw error(5); },
-                                     [](const RuntimeError&) { throw error(6); }),
-               RuntimeError);
+  EXPECT_THROW(
+      run_with_error_policy([] { throw error(5); }, [](const RuntimeError&) { throw error(6); }),
+      RuntimeError);
 }
 
 TEST(ResumeNext, KeepsTheLastErrorAcrossLaterSuccessfulSteps) {

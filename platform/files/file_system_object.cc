@@ -11,8 +11,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/path/native_path.h"
 #include "platform/errors/runtime_error.h"
+#include "platform/path/native_path.h"
 
 namespace platform {
 namespace {
@@ -73,13 +73,13 @@ bool TextStream::AtEndOfStream() const {
 
 void TextStream::Close() { file_.reset(); }
 
-void FileSystemObject::CopyFile(const Text& source, const Text& destination,
-                                bool overwrite) const {
+void FileSystemObject::CopyFile(const Text& source, const Text& destination, bool overwrite) const {
   std::filesystem::path from = os_path(source);
   std::filesystem::path to = os_path(destination);
   std::error_code error;
   if (!std::filesystem::is_regular_file(from, error)) {
-    if (std::filesystem::exists(from, error)) raise_permission_denied(cause_of(source, "not a file"));
+    if (std::filesystem::exists(from, error))
+      raise_permission_denied(cause_of(source, "not a file"));
     raise_file_not_found(cause_of(source, std::strerror(ENOENT)));
   }
   if (std::filesystem::is_directory(to, error)) {

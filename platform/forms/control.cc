@@ -62,22 +62,18 @@ void Control::SetTabIndex(int32_t index) {
 
 bool Control::is_shown() const {
   if (!visible_) return false;
-  for (const Container* at = &container_; at->control != nullptr;
-       at = &at->control->container_) {
+  for (const Container* at = &container_; at->control != nullptr; at = &at->control->container_) {
     if (!at->control->visible_) return false;
     if (at->tab >= 0 && static_cast<const TabStrip*>(at->control)->Tab() != at->tab) return false;
   }
   return true;
 }
 
-bool Control::is_usable() const {
-  return form_.Loaded() && form_.Visible() && reachable();
-}
+bool Control::is_usable() const { return form_.Loaded() && form_.Visible() && reachable(); }
 
 bool Control::reachable() const {
   if (!is_shown() || !enabled_) return false;
-  for (const Container* at = &container_; at->control != nullptr;
-       at = &at->control->container_) {
+  for (const Container* at = &container_; at->control != nullptr; at = &at->control->container_) {
     if (!at->control->enabled_) return false;
   }
   return true;

@@ -241,8 +241,8 @@ class ControlRef {
 
 template <class T>
 T& Form::add(ControlRef<T>& ref, const Place& place, Container container) {
-  return static_cast<T&>(adopt(std::unique_ptr<Control>(new T(*this, ref.name())), place,
-                               container));
+  return static_cast<T&>(
+      adopt(std::unique_ptr<Control>(new T(*this, ref.name())), place, container));
 }
 
 }  // namespace platform::forms

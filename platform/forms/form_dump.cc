@@ -98,8 +98,8 @@ std::string details(const Control& control) {
       return " text=" + quoted(static_cast<const TextBox&>(control).Text());
     case ControlKind::kComboBox: {
       auto& combo = static_cast<const ComboBox&>(control);
-      return " text=" + quoted(combo.Text()) + " items=" +
-             item_list(combo.items(), combo.ListIndex());
+      return " text=" + quoted(combo.Text()) +
+             " items=" + item_list(combo.items(), combo.ListIndex());
     }
     case ControlKind::kListBox: {
       auto& list = static_cast<const ListBox&>(control);
@@ -111,8 +111,8 @@ std::string details(const Control& control) {
     }
     case ControlKind::kRichTextBox: {
       auto& box = static_cast<const RichTextBox&>(control);
-      std::string out = " text=" + quoted(box.Text()) + " sel=" +
-                        std::to_string(box.SelStart()) + "+" + std::to_string(box.SelLength());
+      std::string out = " text=" + quoted(box.Text()) + " sel=" + std::to_string(box.SelStart()) +
+                        "+" + std::to_string(box.SelLength());
       std::string runs;
       for (const FormatRun& run : box.runs()) {
         if (run.format == CharFormat{}) continue;

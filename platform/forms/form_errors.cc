@@ -35,24 +35,42 @@ void raise_form_error(int32_t number) { throw RuntimeError(number, u"forms", err
 
 const char* kind_name(ControlKind kind) {
   switch (kind) {
-    case ControlKind::kLabel: return "label";
-    case ControlKind::kTextBox: return "text";
-    case ControlKind::kCommandButton: return "button";
-    case ControlKind::kOptionButton: return "option";
-    case ControlKind::kFrame: return "frame";
-    case ControlKind::kImage: return "image";
-    case ControlKind::kImageList: return "imagelist";
-    case ControlKind::kTabStrip: return "tabs";
-    case ControlKind::kComboBox: return "combo";
-    case ControlKind::kListBox: return "list";
-    case ControlKind::kRichTextBox: return "rich";
-    case ControlKind::kTimer: return "timer";
-    case ControlKind::kToolbar: return "toolbar";
-    case ControlKind::kMenu: return "menu";
-    case ControlKind::kStatusBar: return "statusbar";
-    case ControlKind::kProgressBar: return "progress";
-    case ControlKind::kCommonDialog: return "dialog";
-    case ControlKind::kWebBrowser: return "browser";
+    case ControlKind::kLabel:
+      return "label";
+    case ControlKind::kTextBox:
+      return "text";
+    case ControlKind::kCommandButton:
+      return "button";
+    case ControlKind::kOptionButton:
+      return "option";
+    case ControlKind::kFrame:
+      return "frame";
+    case ControlKind::kImage:
+      return "image";
+    case ControlKind::kImageList:
+      return "imagelist";
+    case ControlKind::kTabStrip:
+      return "tabs";
+    case ControlKind::kComboBox:
+      return "combo";
+    case ControlKind::kListBox:
+      return "list";
+    case ControlKind::kRichTextBox:
+      return "rich";
+    case ControlKind::kTimer:
+      return "timer";
+    case ControlKind::kToolbar:
+      return "toolbar";
+    case ControlKind::kMenu:
+      return "menu";
+    case ControlKind::kStatusBar:
+      return "statusbar";
+    case ControlKind::kProgressBar:
+      return "progress";
+    case ControlKind::kCommonDialog:
+      return "dialog";
+    case ControlKind::kWebBrowser:
+      return "browser";
   }
   return "control";
 }

@@ -66,22 +66,22 @@ const char* kind_name(ControlKind kind);
 
 // What changed, as an observer is told: the member (or group of members) whose value is new.
 enum class Change {
-  kCaption,      // a caption, a tab's or a button's caption, a menu's caption
-  kText,         // a text box's, a combo's or a rich text box's text
-  kItems,        // a list's items, a toolbar's buttons, a status bar's panels, tabs
-  kSelection,    // a list index, a selected tab, an option's value, a text selection
-  kFormatting,   // per-character colour and bold of a rich text box
+  kCaption,     // a caption, a tab's or a button's caption, a menu's caption
+  kText,        // a text box's, a combo's or a rich text box's text
+  kItems,       // a list's items, a toolbar's buttons, a status bar's panels, tabs
+  kSelection,   // a list index, a selected tab, an option's value, a text selection
+  kFormatting,  // per-character colour and bold of a rich text box
   kEnabled,
   kVisible,
-  kFocus,        // the form's focused control
-  kPlace,        // position or size; a form's client size
+  kFocus,  // the form's focused control
+  kPlace,  // position or size; a form's client size
   kFont,
   kToolTip,
   kPicture,      // a picture, a form's icon, a toolbar button's picture
   kValue,        // a progress bar's value, range; a list box's horizontal extent
   kWindowState,  // normal, minimized, maximized
   kMousePointer,
-  kBusy,         // a web browser began or ended a navigation
+  kBusy,  // a web browser began or ended a navigation
 };
 
 }  // namespace platform::forms

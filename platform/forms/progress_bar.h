@@ -8,8 +8,7 @@ namespace platform::forms {
 
 class ProgressBar : public Control {
  public:
-  ProgressBar(Form& form, Text name)
-      : Control(ControlKind::kProgressBar, form, std::move(name)) {}
+  ProgressBar(Form& form, Text name) : Control(ControlKind::kProgressBar, form, std::move(name)) {}
 
   double Min() const { return min_; }
   double Max() const { return max_; }

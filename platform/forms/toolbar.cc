@@ -18,9 +18,8 @@ void ToolbarButton::SetToolTipText(Text text) {
 }
 
 StdPicture ToolbarButton::picture() const {
-  ImageList* images = !enabled_ && toolbar_.disabled_images_ != nullptr
-                          ? toolbar_.disabled_images_
-                          : toolbar_.images_;
+  ImageList* images = !enabled_ && toolbar_.disabled_images_ != nullptr ? toolbar_.disabled_images_
+                                                                        : toolbar_.images_;
   if (images == nullptr || image_ < 1 || image_ > images->Count()) return StdPicture();
   return images->ListImage(image_);
 }

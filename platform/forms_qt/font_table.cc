@@ -51,8 +51,7 @@ QString free_font_family(std::u16string_view face) {
   return QString::fromLatin1(kDefaultFamily);
 }
 
-QFont free_font(std::u16string_view face, double points, bool bold, bool italic,
-                bool underline) {
+QFont free_font(std::u16string_view face, double points, bool bold, bool italic, bool underline) {
   QFont font(free_font_family(face));
   // The platform asks for a character height (the em, without internal leading) of
   // points * 96 / 72 pixels, rounded: 11 pixels for 8.25 points, 13 for 9.75.

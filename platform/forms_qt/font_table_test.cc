@@ -16,15 +16,20 @@ TEST(FontTable, EveryFaceHasItsInstalledStandIn) {
     const char* family;
   };
   const Case cases[] = {
-      {u"MS Sans Serif", "Liberation Sans"},   {u"ms sans serif", "Liberation Sans"},
-      {u"Tahoma", "DejaVu Sans"},              {u"Arial", "Liberation Sans"},
-      {u"Times New Roman", "Liberation Serif"}, {u"Courier New", "Liberation Mono"},
-      {u"Verdana", "DejaVu Sans"},             {u"Wingdings", "Liberation Sans"},
+      {u"MS Sans Serif", "Liberation Sans"},
+      {u"ms sans serif", "Liberation Sans"},
+      {u"Tahoma", "DejaVu Sans"},
+      {u"Arial", "Liberation Sans"},
+      {u"Times New Roman", "Liberation Serif"},
+      {u"Courier New", "Liberation Mono"},
+      {u"Verdana", "DejaVu Sans"},
+      {u"Wingdings", "Liberation Sans"},
       {u"", "Liberation Sans"},
   };
   for (const Case& c : cases) {
     QString family = free_font_family(c.face);
-    EXPECT_EQ(family, QString::fromLatin1(c.family)) << QString::fromUtf16(c.face.data(), c.face.size()).toStdString();
+    EXPECT_EQ(family, QString::fromLatin1(c.family))
+        << QString::fromUtf16(c.face.data(), c.face.size()).toStdString();
     // The machine has the font itself: the font database does not fall back to another.
     QFontInfo info(free_font(c.face, 8.25, false));
     EXPECT_EQ(info.family(), family);
@@ -51,7 +56,8 @@ TEST(FontTable, BoldIsWiderThanRegular) {
   // The bold face is a real one of the family, not the same glyphs.
   QFontMetrics regular(free_font(u"MS Sans Serif", 8.25, false));
   QFontMetrics bold(free_font(u"MS Sans Serif", 8.25, true));
-  EXPECT_LT(regular.horizontalAdvance("Hizkuntza aldatu"), bold.horizontalAdvance("Hizkuntza aldatu"));
+  EXPECT_LT(regular.horizontalAdvance("Hizkuntza aldatu"),
+            bold.horizontalAdvance("Hizkuntza aldatu"));
 }
 
 }  // namespace

@@ -261,8 +261,8 @@ void FormWindow::text_selected(Control& control, QLineEdit* edit) {
 bool FormWindow::list_key(Control& control, QKeyEvent* event) {
   auto& list = static_cast<forms::ListBox&>(control);
   auto* widget = static_cast<QListWidget*>(widget_of(control));
-  int rows_per_page = std::max(1, widget->viewport()->height() /
-                                      std::max(1, widget->sizeHintForRow(0)));
+  int rows_per_page =
+      std::max(1, widget->viewport()->height() / std::max(1, widget->sizeHintForRow(0)));
   int index = list.ListIndex();
   switch (event->key()) {
     case Qt::Key_Up:

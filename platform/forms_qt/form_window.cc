@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -14,7 +15,6 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QHBoxLayout>
 #include <cmath>
 
 #include "platform/forms/buttons.h"
@@ -394,8 +394,9 @@ void FormWindow::mirror_form() {
     unsetCursor();
   }
   place_window();
-  if (form_.Visible() != isVisible() || (form_.Visible() && isMinimized() !=
-      (form_.window_state() == forms::WindowState::kMinimized))) {
+  if (form_.Visible() != isVisible() ||
+      (form_.Visible() &&
+       isMinimized() != (form_.window_state() == forms::WindowState::kMinimized))) {
     if (form_.Visible()) {
       mirror_window_state();
       mirror_focus();
@@ -629,8 +630,8 @@ void FormWindow::mirror(Control& control, Change change) {
     case ControlKind::kProgressBar: {
       auto& model = as<forms::ProgressBar>(control);
       double span = model.Max() - model.Min();
-      int value = span > 0 ? static_cast<int>(std::lround((model.Value() - model.Min()) / span * 1000))
-                           : 0;
+      int value =
+          span > 0 ? static_cast<int>(std::lround((model.Value() - model.Min()) / span * 1000)) : 0;
       static_cast<QProgressBar*>(widget)->setValue(value);
       break;
     }

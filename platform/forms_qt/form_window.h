@@ -87,9 +87,9 @@ class FormWindow : public QWidget, public forms::FormObserver {
   std::map<const forms::Control*, QWidget*> widgets_;
   std::map<QObject*, forms::Control*> owners_;  // each watched widget and its parts
   std::map<const forms::Menu*, QAction*> menu_actions_;
-  int mirroring_ = 0;       // > 0 while the view writes into widgets from the model
-  bool centred_ = false;    // the window was centred since the form's last load
-  int rich_anchor_ = -1;    // where a mouse press in a rich text box began
+  int mirroring_ = 0;     // > 0 while the view writes into widgets from the model
+  bool centred_ = false;  // the window was centred since the form's last load
+  int rich_anchor_ = -1;  // where a mouse press in a rich text box began
   bool detached_ = false;
 };
 

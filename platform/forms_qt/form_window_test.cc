@@ -174,10 +174,12 @@ TEST_F(FormWindowTest, TheListScrollsSidewaysOverItsExtent) {
   form_->lines->AddItem(u"casa");
   auto* list = widget<ListBoxWidget>(*form_->lines);
   const int visible = list->viewport()->width();
-  platform::user32::SendMessageA(form_->lines->hWnd(), platform::user32::LB_SETHORIZONTALEXTENT, 400, 0);
+  platform::user32::SendMessageA(form_->lines->hWnd(), platform::user32::LB_SETHORIZONTALEXTENT,
+                                 400, 0);
   EXPECT_EQ(list->horizontal_extent(), 400);
   EXPECT_EQ(list->horizontalScrollBar()->maximum(), 400 - visible);
-  platform::user32::SendMessageA(form_->lines->hWnd(), platform::user32::LB_SETHORIZONTALEXTENT, 0, 0);
+  platform::user32::SendMessageA(form_->lines->hWnd(), platform::user32::LB_SETHORIZONTALEXTENT, 0,
+                                 0);
   EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
 }
 
@@ -189,8 +191,8 @@ TEST_F(FormWindowTest, MouseClicksAndDoubleClicksRaiseThePlatformsEvents) {
   QPoint second = list->visualItemRect(list->item(1)).center();
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second);
   // The first click takes the focus (whose handler selects line 0), then chooses line 1.
-  EXPECT_THAT(form_->log, ElementsAre("lines_GotFocus", "lines_Click 0", "lines_Click 1",
-                                      "lines_DblClick"));
+  EXPECT_THAT(form_->log,
+              ElementsAre("lines_GotFocus", "lines_Click 0", "lines_Click 1", "lines_DblClick"));
   EXPECT_EQ(list->currentRow(), 1);
   EXPECT_TRUE(list->hasFocus());
 
@@ -329,8 +331,9 @@ TEST_F(FormWindowTest, AScreenshotIsThePngOfTheWindowsClientArea) {
   QImage shot(QString::fromStdString(path));
   EXPECT_EQ(shot.size(), QSize(493, 420));
   // The grab is the window as shown: the text box of the consult tab is white inside.
-  QRect box = widget<QLineEdit>(*form_->word)->geometry().translated(
-      widget<TabStripWidget>(*form_->tabs)->pos());
+  QRect box = widget<QLineEdit>(*form_->word)
+                  ->geometry()
+                  .translated(widget<TabStripWidget>(*form_->tabs)->pos());
   EXPECT_EQ(shot.pixelColor(box.center()), QColor(Qt::white));
 
   EXPECT_FALSE(write_form_screenshot(desktop_, u"frmNone", path, &problem));

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -26,11 +26,12 @@ TEST(MessageBoxDialog, ShowsCaptionTextIconAndOneOkButton) {
       {MessageBoxIcon::kQuestion, QMessageBox::Question},
   };
   for (const Case& c : cases) {
-    auto dialog = make_message_box_dialog(
-        {u"Ustekabeko errorea gertatu da (13 zenbakia).\nbi\r\nhiru\rlau", u"Trobisk",
-         MessageBoxButtons::kOkOnly, c.icon});
+    auto dialog =
+        make_message_box_dialog({u"Ustekabeko errorea gertatu da (13 zenbakia).\nbi\r\nhiru\rlau",
+                                 u"Trobisk", MessageBoxButtons::kOkOnly, c.icon});
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Trobisk"));
-    EXPECT_EQ(dialog->text(), QStringLiteral("Ustekabeko errorea gertatu da (13 zenbakia).\nbi\nhiru\nlau"));
+    EXPECT_EQ(dialog->text(),
+              QStringLiteral("Ustekabeko errorea gertatu da (13 zenbakia).\nbi\nhiru\nlau"));
     EXPECT_EQ(dialog->textFormat(), Qt::PlainText);
     EXPECT_EQ(dialog->icon(), c.shown);
     ASSERT_EQ(dialog->buttons().size(), 1);

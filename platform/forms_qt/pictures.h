@@ -3,9 +3,9 @@
 #define ZZ_PLATFORM_FORMS_QT_PICTURES_H_
 
 #include <QColor>
-#include <cmath>
 #include <QImage>
 #include <QPixmap>
+#include <cmath>
 
 #include "platform/forms/form_types.h"
 #include "platform/forms/picture.h"

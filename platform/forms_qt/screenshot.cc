@@ -28,8 +28,8 @@ QImage grab_form(forms::Form& form) {
   return image;
 }
 
-bool write_form_screenshot(forms::Desktop& desktop, const Text& form_name,
-                           const std::string& path, std::string* problem) {
+bool write_form_screenshot(forms::Desktop& desktop, const Text& form_name, const std::string& path,
+                           std::string* problem) {
   forms::Form* form = desktop.find_form(form_name);
   if (form == nullptr) {
     *problem = "no form " + to_utf8(form_name) + " is loaded";

@@ -22,8 +22,8 @@ QImage grab_form(forms::Form& form);
 // (UTF-8); makes a QApplication on the offscreen platform first when the process has none.
 // Returns false, with the reason in `problem`, when no such form is loaded or the file cannot
 // be written.
-bool write_form_screenshot(forms::Desktop& desktop, const Text& form_name,
-                           const std::string& path, std::string* problem);
+bool write_form_screenshot(forms::Desktop& desktop, const Text& form_name, const std::string& path,
+                           std::string* problem);
 
 }  // namespace platform::forms_qt
 

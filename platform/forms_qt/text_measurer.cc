@@ -16,8 +16,7 @@ QFont qt_font(const forms::Font& font) {
 }  // namespace
 
 double QtTextMeasurer::text_width(const forms::Font& font, std::u16string_view text) const {
-  return QFontMetricsF(qt_font(font)).horizontalAdvance(to_qstring(text)) *
-         forms::kTwipsPerPixel;
+  return QFontMetricsF(qt_font(font)).horizontalAdvance(to_qstring(text)) * forms::kTwipsPerPixel;
 }
 
 double QtTextMeasurer::text_height(const forms::Font& font) const {

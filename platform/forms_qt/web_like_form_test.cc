@@ -13,13 +13,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "platform/errors/runtime_error.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/toolbar.h"
 #include "platform/forms_qt/open_file_dialog.h"
-#include "platform/errors/runtime_error.h"
 #include "platform/forms_qt/qt_display.h"
 #include "platform/forms_qt/qt_text.h"
 
@@ -113,11 +113,11 @@ TEST_F(BrowserLikeTest, MenusAndToolbarButtonsRaiseTheirClicks) {
   ASSERT_NE(bar->widgetForAction(buttons[3]), nullptr);
   QTest::mouseClick(bar->widgetForAction(buttons[3]), Qt::LeftButton);
   QTest::mouseClick(bar->widgetForAction(buttons[0]), Qt::LeftButton);
-  EXPECT_EQ(bar->actions(), buttons);  // the same actions, updated in place
+  EXPECT_EQ(bar->actions(), buttons);       // the same actions, updated in place
   form_.tools->Button(3).SetEnabled(true);  // the model enables "Gelditu"
   EXPECT_TRUE(bar->actions()[2]->isEnabled());
-  EXPECT_THAT(form_.log, ElementsAre("new window", "new window", "button Freskatu",
-                                     "button Atzera"));
+  EXPECT_THAT(form_.log,
+              ElementsAre("new window", "new window", "button Freskatu", "button Atzera"));
 }
 
 TEST_F(BrowserLikeTest, TheTimerTicksOnTheEventLoop) {

@@ -12,8 +12,8 @@ namespace {
 class QtBrowserDialogs : public BrowserDialogs {
  public:
   std::optional<QString> save_file(QWidget* parent, const QString& suggested) override {
-    const QString file = QFileDialog::getSaveFileName(parent, QString(), suggested,
-                                                      QStringLiteral("*.html"));
+    const QString file =
+        QFileDialog::getSaveFileName(parent, QString(), suggested, QStringLiteral("*.html"));
     if (file.isEmpty()) return std::nullopt;
     return file;
   }

@@ -27,8 +27,8 @@ Text to_text(const QUrl& url) { return to_text(QString::fromLatin1(url.toEncoded
 // Frames report their completion through the console, marked by a word that pages cannot
 // know: the script runs in a world of its own, out of the pages' reach.
 const QString& frame_mark() {
-  static const QString mark = QStringLiteral("zz-frame-complete-") + QUuid::createUuid().toString(
-                                                                         QUuid::WithoutBraces);
+  static const QString mark =
+      QStringLiteral("zz-frame-complete-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
   return mark;
 }
 
@@ -231,18 +231,18 @@ void WebEngineBrowser::page_loaded(const QUrl& url) {
   static const QString kFrames = QStringLiteral(
       "Array.from(window.frames, f => { try { return f.location.href; } catch (e) { return ''; "
       "} })");
-  page_->runJavaScript(
-      kFrames, QWebEngineScript::ApplicationWorld, [this, url, load = load_](const QVariant& result) {
-        if (load != load_) return;  // a newer load has begun
-        for (const QVariant& frame : result.toList()) {
-          if (!frame.toString().isEmpty()) frame_completed(frame.toString());
-        }
-        report_command_states();
-        busy_ = false;
-        events_.progress_change(-1, 100);
-        events_.document_complete(to_text(url));
-        events_.download_complete();
-      });
+  page_->runJavaScript(kFrames, QWebEngineScript::ApplicationWorld,
+                       [this, url, load = load_](const QVariant& result) {
+                         if (load != load_) return;  // a newer load has begun
+                         for (const QVariant& frame : result.toList()) {
+                           if (!frame.toString().isEmpty()) frame_completed(frame.toString());
+                         }
+                         report_command_states();
+                         busy_ = false;
+                         events_.progress_change(-1, 100);
+                         events_.document_complete(to_text(url));
+                         events_.download_complete();
+                       });
 }
 
 void WebEngineBrowser::load_ended() {

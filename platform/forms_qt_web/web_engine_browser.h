@@ -80,10 +80,10 @@ class WebEngineBrowser : public QObject, public forms::BrowserEngine {
   QPrinter printer_;
   bool printing_ = false;
   bool busy_ = false;
-  int load_ = 0;                     // counts the loads begun
+  int load_ = 0;                       // counts the loads begun
   std::set<QString> frames_reported_;  // the frames of this load told complete
-  bool navigate_reported_ = false;  // before-navigate of the typed navigation already reported
-  int back_state_ = -1;             // last reported state of back and forward, -1 for none
+  bool navigate_reported_ = false;     // before-navigate of the typed navigation already reported
+  int back_state_ = -1;                // last reported state of back and forward, -1 for none
   int forward_state_ = -1;
 };
 

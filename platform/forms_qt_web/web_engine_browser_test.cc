@@ -138,8 +138,8 @@ TEST_F(WebEngineBrowserTest, ALoadReportsItsEventsInTheBrowsersOrder) {
   ASSERT_TRUE(wait_until([&] { return events_.loads_ended == 1; }));
   std::vector<std::string> order = events_.log;
   std::erase_if(order, [](const std::string& line) { return line.starts_with("title "); });
-  EXPECT_THAT(order, ElementsAre("before " + address("/"), "begin", "complete " + address("/"),
-                                 "end"));
+  EXPECT_THAT(order,
+              ElementsAre("before " + address("/"), "begin", "complete " + address("/"), "end"));
   EXPECT_THAT(events_.lines("title"), Contains("title Trobisk etxea"));
   EXPECT_FALSE(engine_->busy());
   EXPECT_EQ(to_utf8(engine_->location()), address("/"));
@@ -221,8 +221,7 @@ TEST_F(WebEngineBrowserTest, ALinkThatAsksForAWindowIsReportedAndOpensOnlyWhenNo
   QWidget* surface = engine_->view().focusProxy();
   ASSERT_NE(surface, nullptr);
   QTest::mouseMove(surface, QPoint(100, 50));
-  ASSERT_TRUE(wait_until([&] { return events_.status == address("/hiztegia"); }))
-      << events_.status;
+  ASSERT_TRUE(wait_until([&] { return events_.status == address("/hiztegia"); })) << events_.status;
 
   QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(100, 50));
   ASSERT_TRUE(wait_until([&] { return !events_.lines("new").empty(); }));
@@ -233,8 +232,8 @@ TEST_F(WebEngineBrowserTest, ALinkThatAsksForAWindowIsReportedAndOpensOnlyWhenNo
   QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(100, 50));
   ASSERT_TRUE(wait_until([&] { return engine_->own_windows().size() == 1; }));
   QWebEngineView& opened = *engine_->own_windows()[0];
-  EXPECT_TRUE(wait_until([&] { return opened.url().toString().toStdString() ==
-                                      address("/hiztegia"); }));
+  EXPECT_TRUE(
+      wait_until([&] { return opened.url().toString().toStdString() == address("/hiztegia"); }));
   EXPECT_EQ(to_utf8(engine_->location()), address("/leihoa"));
 }
 

@@ -44,7 +44,8 @@ TEST(MessageBoxes, PrintedWithCaptionIconAndText) {
   std::fclose(stream);
   EXPECT_EQ(std::string(buffer, size),
             "[Trobisk] (exclamation) <OK>\nEz dago Trobisk ZA/NO Hiztegia kargatua!\n"
-            "[Trobisk ZA/NO Hiztegia] <OK>\n\xC3\x91" "and\xC3\xBA\nbi\n\nhiru\nlau\n");
+            "[Trobisk ZA/NO Hiztegia] <OK>\n\xC3\x91"
+            "and\xC3\xBA\nbi\n\nhiru\nlau\n");
 }
 
 TEST(MessageBoxes, BoxOfAModuleLoadedAtRunTimeReachesTheSinkSetHere) {

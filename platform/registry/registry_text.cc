@@ -204,7 +204,8 @@ RegistryStore parse_registry_text(std::string_view bytes) {
   std::optional<Text> key;
   bool header_read = false;
   const auto not_a_registry_file = [](std::string_view first_line) {
-    LineCursor(first_line, 1).fail("not a registry file (the first line must be \"zz-registry 1\")");
+    LineCursor(first_line, 1)
+        .fail("not a registry file (the first line must be \"zz-registry 1\")");
   };
   platform::for_each_line(bytes, [&](std::size_t number, std::string_view line) {
     LineCursor cursor(line, static_cast<int>(number));

@@ -45,7 +45,8 @@ std::vector<Text> Dictionary::Items() const {
 
 void Dictionary::Remove(const Text& key) {
   auto found = index_.find(key);
-  if (found == index_.end()) throw RuntimeError(32811, u"Scripting.Dictionary", u"Element not found");
+  if (found == index_.end())
+    throw RuntimeError(32811, u"Scripting.Dictionary", u"Element not found");
   size_t position = found->second;
   index_.erase(found);
   entries_.erase(entries_.begin() + position);

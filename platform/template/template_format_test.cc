@@ -12,15 +12,16 @@
 #include <unistd.h>
 
 #include "platform/commandbars/host_errors.h"
-#include "platform/template/macro_target.h"
 #include "platform/errors/runtime_error_matchers.h"
+#include "platform/template/macro_target.h"
 
 namespace platform::templates {
 namespace {
 
 TemplateContent sample() {
   ControlSpec item{1, u"   etxe \"casa\" \\ ñ€", u"", 463, true, u"", {}};
-  ControlSpec popup{10, u"Kontsulta ZA/N&O", u"Kontsulta", 0, false, u"Kontsulta_Eguneratu", {item}};
+  ControlSpec popup{10,    u"Kontsulta ZA/N&O",    u"Kontsulta", 0,
+                    false, u"Kontsulta_Eguneratu", {item}};
   ControlSpec menu{10, u"Trobisk ZA/NO Hiztegia", u"", 0, false, u"", {popup}};
   return {{{u"Trobisk ZA/NO Hiztegia", {popup}}, {u"Menu Bar", {menu}}},
           {{u"Kontsulta_Eguneratu", {{u"AddIn", u"Kontsulta_Eguneratu_ZUZU"}}}, {u"Hutsa", {}}}};
@@ -66,7 +67,7 @@ TEST(TemplateFormatTest, MalformedTemplatesRaiseWithTheLine) {
       {"trobisk-template 1\nmacro \"m\"\n call AddIn\nend\n", "line 3"},
       {"trobisk-template 1\nmacro \"m\"\n call AddIn.a.b\nend\n", "line 3"},
       {"trobisk-template 1\nmacro \"m\"\n call .X\nend\n", "line 3"},
-      {"trobisk-template 1\nbar \"\xC3\x28\"\nend\n", "line 2"},     // not UTF-8
+      {"trobisk-template 1\nbar \"\xC3\x28\"\nend\n", "line 2"},      // not UTF-8
       {"trobisk-template 1\nbar \"\xED\xA0\x80\"\nend\n", "line 2"},  // a surrogate
       {"trobisk-template 1\nbar \"B\" \xFF\nend\n", "line 2"},
   };
@@ -95,7 +96,7 @@ TEST(TemplateFormatTest, PopupsNestOnlySoDeep) {
 }
 
 TEST(TemplateFormatTest, FilesAreWrittenAndReadWithEitherSeparator) {
-  const std::filesystem::path folder = 
+  const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("zz_template_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "a.dot").string();
@@ -118,8 +119,9 @@ TEST(TemplateFormatTest, FilesAreWrittenAndReadWithEitherSeparator) {
   EXPECT_THAT(reading(big), RaisesRuntimeError(host::kBadTemplate));
   EXPECT_THAT(reading(missing), RaisesRuntimeError(host::kFileNotFound));
   const std::string unwritable = (folder / "no" / "b.dot").string();
-  EXPECT_THAT([&] { write_template_file(std::u16string(unwritable.begin(), unwritable.end()), sample()); },
-              RaisesRuntimeError(host::kPathFileAccess));
+  EXPECT_THAT(
+      [&] { write_template_file(std::u16string(unwritable.begin(), unwritable.end()), sample()); },
+      RaisesRuntimeError(host::kPathFileAccess));
   std::filesystem::remove_all(folder);
 }
 

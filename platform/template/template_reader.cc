@@ -29,8 +29,8 @@ struct Token {
 }
 
 bool is_word_byte(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-         c == '_' || c == '-' || c == '.';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '-' || c == '.';
 }
 
 bool is_name(std::string_view word) {
@@ -140,7 +140,8 @@ class Parser {
       controls_.pop_back();
       return;
     }
-    if (keyword != "button" && keyword != "popup") fail(line_, "expected 'button', 'popup' or 'end'");
+    if (keyword != "button" && keyword != "popup")
+      fail(line_, "expected 'button', 'popup' or 'end'");
     ControlSpec control;
     control.type = keyword == "popup" ? 10 : 1;
     control.caption = QuotedArgument(tokens, 1, "the caption");
@@ -195,7 +196,8 @@ class Parser {
     const std::string_view member =
         dot == std::string::npos ? std::string_view() : std::string_view(target).substr(dot + 1);
     if (!is_name(object) || !is_name(member)) fail(line_, "expected 'call OBJECT.MEMBER'");
-    macro_->calls.push_back({Text(object.begin(), object.end()), Text(member.begin(), member.end())});
+    macro_->calls.push_back(
+        {Text(object.begin(), object.end()), Text(member.begin(), member.end())});
   }
 
   TemplateContent content_;
@@ -234,7 +236,8 @@ TemplateContent read_template_file(const Text& path) {
   char buffer[4096];
   while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
     bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
-    if (bytes.size() > kMaxTemplateBytes) host::raise(host::kBadTemplate, u"template too large: " + path);
+    if (bytes.size() > kMaxTemplateBytes)
+      host::raise(host::kBadTemplate, u"template too large: " + path);
   }
   return parse_template(bytes);
 }

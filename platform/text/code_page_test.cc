@@ -28,7 +28,9 @@ TEST(CodePage, EveryByteDecodesAndEncodesBack) {
 
 TEST(CodePage, LatinOneCharactersKeepTheirCode) {
   EXPECT_EQ(from_ansi("\xD1\xF1\xC1\xE1\xFC"), u"ÑñÁáü");
-  EXPECT_EQ(to_ansi(u"Ñandú"), "\xD1" "and\xFA");
+  EXPECT_EQ(to_ansi(u"Ñandú"),
+            "\xD1"
+            "and\xFA");
 }
 
 TEST(CodePage, CharacterOutsideTheCodePageBecomesQuestionMark) {
@@ -36,10 +38,10 @@ TEST(CodePage, CharacterOutsideTheCodePageBecomesQuestionMark) {
     std::u16string text;
     std::string ansi;
   } cases[] = {
-      {u"\u0080", "?"},           // the control character whose byte holds €
-      {u"\u0100z", "?z"},         // Ā
-      {u"a\u4E2Db", "a?b"},       // a CJK character
-      {u"\U0001F600", "??"},      // a surrogate pair: one "?" a UTF-16 unit
+      {u"\u0080", "?"},                            // the control character whose byte holds €
+      {u"\u0100z", "?z"},                          // Ā
+      {u"a\u4E2Db", "a?b"},                        // a CJK character
+      {u"\U0001F600", "??"},                       // a surrogate pair: one "?" a UTF-16 unit
       {std::u16string(1, char16_t{0xDC00}), "?"},  // a lone surrogate
       {std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
   };
@@ -56,8 +58,12 @@ TEST(Trim, RemovesOnlyLeadingAndTrailingSpaces) {
   struct Case {
     std::u16string text, trimmed;
   } cases[] = {
-      {u"", u""},          {u"   ", u""},         {u"  a b  ", u"a b"},
-      {u"\ta\t", u"\ta\t"}, {u"\u00A0a ", u"\u00A0a"}, {u"x", u"x"},
+      {u"", u""},
+      {u"   ", u""},
+      {u"  a b  ", u"a b"},
+      {u"\ta\t", u"\ta\t"},
+      {u"\u00A0a ", u"\u00A0a"},
+      {u"x", u"x"},
   };
   for (const Case& c : cases) EXPECT_EQ(trim(c.text), c.trimmed) << to_ansi(c.text);
 }

@@ -15,7 +15,7 @@ bool in_pair_run(char16_t c, bool* is_capital) {
     bool capital_is_even;
   };
   static constexpr Run kRuns[] = {
-      {0x0100, 0x012F, true}, {0x0132, 0x0137, true}, {0x0139, 0x0148, false},
+      {0x0100, 0x012F, true}, {0x0132, 0x0137, true},  {0x0139, 0x0148, false},
       {0x014A, 0x0177, true}, {0x0179, 0x017E, false}, {0x0191, 0x0192, false},
   };
   for (const Run& run : kRuns) {

@@ -16,8 +16,8 @@ struct Token {
   explicit Token(Kind kind, char16_t literal = 0) : kind(kind), literal(literal) {}
 
   Kind kind;
-  char16_t literal;                                     // kLiteral
-  bool negated = false;                                 // kList: "[!...]"
+  char16_t literal;                                   // kLiteral
+  bool negated = false;                               // kList: "[!...]"
   std::vector<std::pair<char16_t, char16_t>> ranges;  // kList: inclusive ranges
 };
 

@@ -18,7 +18,9 @@ TEST(Utf8, LoneSurrogateBecomesReplacementCharacter) {
   text += char16_t{0xD800};
   text += u"b";
   text += char16_t{0xDC00};
-  EXPECT_EQ(to_utf8(text), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+  EXPECT_EQ(to_utf8(text),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD");
 }
 
 TEST(Utf8, EachByteOfAMalformedSequenceBecomesReplacementCharacter) {
@@ -27,9 +29,9 @@ TEST(Utf8, EachByteOfAMalformedSequenceBecomesReplacementCharacter) {
     std::u16string text;
   } cases[] = {
       {"\xFF", u"\uFFFD"},
-      {"a\xC3", u"a\uFFFD"},                    // cut short
-      {"\xC0\xAF", u"\uFFFD\uFFFD"},            // overlong
-      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // an encoded surrogate
+      {"a\xC3", u"a\uFFFD"},                              // cut short
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // an encoded surrogate
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
       {"\xC3(", u"\uFFFD("},
   };

@@ -56,7 +56,8 @@ std::vector<ControlSpec> lasting_controls(
     described.face_id = control->FaceId();
     described.begin_group = control->BeginGroup();
     described.action = control->OnAction();
-    if (auto popup = control->AsPopup()) described.controls = lasting_controls(popup->Controls()->Enumerate());
+    if (auto popup = control->AsPopup())
+      described.controls = lasting_controls(popup->Controls()->Enumerate());
     specs.push_back(std::move(described));
   }
   return specs;
@@ -175,7 +176,8 @@ std::shared_ptr<AddIn> AddIns::Add(const std::u16string& file_name, bool install
                                               command_bars_);
   } catch (const platform::RuntimeError& error) {
     if (failure_listener_) {
-      failure_listener_(u"the template " + file_name + u" cannot be loaded: " + error.description());
+      failure_listener_(u"the template " + file_name + u" cannot be loaded: " +
+                        error.description());
     }
     throw;
   }
@@ -222,7 +224,8 @@ void AddIns::Install(const word::Template& loaded) {
       bar->SetOrigin(loaded.FullName());
       existing = false;
     }
-    add_controls(*bar->Controls(), described.controls, existing ? loaded.FullName() : std::u16string());
+    add_controls(*bar->Controls(), described.controls,
+                 existing ? loaded.FullName() : std::u16string());
   }
 }
 

@@ -3,15 +3,16 @@
 
 #include <algorithm>
 
-#include "platform/word/document_data.h"
 #include "platform/commandbars/host_errors.h"
+#include "platform/word/document_data.h"
 
 namespace platform::word {
 
 namespace {
 
-constexpr const char16_t* kBuiltInMenus[] = {u"&File",   u"&Edit",  u"&View",   u"&Insert", u"F&ormat",
-                                             u"&Tools",  u"T&able", u"&Window", u"&Help"};
+constexpr const char16_t* kBuiltInMenus[] = {u"&File",   u"&Edit",   u"&View",
+                                             u"&Insert", u"F&ormat", u"&Tools",
+                                             u"T&able",  u"&Window", u"&Help"};
 
 }  // namespace
 
@@ -28,8 +29,8 @@ Application::Application()
   }
   command_bars_->Add(u"Standard");
   command_bars_->Add(u"Formatting");
-  templates_->Add(std::make_shared<word::Template>(u"Normal.dot", templates::TemplateContent(),
-                                                   command_bars_));
+  templates_->Add(
+      std::make_shared<word::Template>(u"Normal.dot", templates::TemplateContent(), command_bars_));
 }
 
 std::shared_ptr<Application> Application::Create() {
@@ -48,7 +49,8 @@ int32_t Application::Advise(std::weak_ptr<ApplicationEvents> sink) {
 }
 
 void Application::Unadvise(int32_t cookie) {
-  std::erase_if(host_->sinks, [cookie](const HostState::Sink& sink) { return sink.cookie == cookie; });
+  std::erase_if(host_->sinks,
+                [cookie](const HostState::Sink& sink) { return sink.cookie == cookie; });
 }
 
 std::shared_ptr<word::Documents> Application::Documents() const { return documents_; }

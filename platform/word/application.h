@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/commandbars/command_bars.h"
+#include "platform/template/macro_target.h"
 #include "platform/word/addins.h"
 #include "platform/word/application_events.h"
-#include "platform/commandbars/command_bars.h"
 #include "platform/word/document.h"
 #include "platform/word/languages.h"
-#include "platform/template/macro_target.h"
 #include "platform/word/range.h"
 
 namespace platform::forms {

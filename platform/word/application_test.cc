@@ -127,8 +127,8 @@ TEST_F(ApplicationTest, LanguagesHaveNames) {
   auto languages = application_->Languages();
   EXPECT_EQ(languages->Item(1069)->Name(), u"Basque");
   EXPECT_EQ(languages->Item(1036)->Name(), u"French (France)");
-  for (int32_t id : {1034, 2058, 3082, 4106, 5130, 6154, 7178, 8202, 9226, 10250, 11274, 12298,
-                     13322, 14346, 15370, 16394, 17418, 18442, 19466, 20490}) {
+  for (int32_t id : {1034,  2058,  3082,  4106,  5130,  6154,  7178,  8202,  9226,  10250,
+                     11274, 12298, 13322, 14346, 15370, 16394, 17418, 18442, 19466, 20490}) {
     EXPECT_EQ(languages->Item(id)->Name().rfind(u"Spanish (", 0), 0u) << id;
   }
   EXPECT_THAT([&] { languages->Item(12345); }, RaisesRuntimeError(host::kNoSuchMember));
@@ -169,10 +169,13 @@ TEST_F(AddInsTest, InstallingPutsTheBarsInAndDeletingTakesThemOut) {
   EXPECT_EQ(application_->AddIns()->Add(Path("a.dot"), true), add_in);  // read once
 
   add_in->Delete();
-  EXPECT_THAT([&] { bars->Item(u"Trobisk ZA/NO Hiztegia"); }, RaisesRuntimeError(host::kInvalidArgument));
+  EXPECT_THAT([&] { bars->Item(u"Trobisk ZA/NO Hiztegia"); },
+              RaisesRuntimeError(host::kInvalidArgument));
   EXPECT_EQ(bars->Item(u"Menu Bar")->Controls()->Count(), menus);
-  EXPECT_THAT([&] { application_->AddIns()->Item(u"a.dot"); }, RaisesRuntimeError(host::kNoSuchMember));
-  EXPECT_THAT([&] { application_->Templates()->Item(Path("a.dot")); }, RaisesRuntimeError(host::kNoSuchMember));
+  EXPECT_THAT([&] { application_->AddIns()->Item(u"a.dot"); },
+              RaisesRuntimeError(host::kNoSuchMember));
+  EXPECT_THAT([&] { application_->Templates()->Item(Path("a.dot")); },
+              RaisesRuntimeError(host::kNoSuchMember));
   EXPECT_THAT([&] { add_in->Name(); }, RaisesRuntimeError(host::kObjectGone));
 }
 
@@ -180,7 +183,8 @@ TEST_F(AddInsTest, AnAddInHeldOnlyByTheListCanDeleteItself) {
   application_->AddIns()->Add(Path("a.dot"), true);
   AddIn* add_in = application_->AddIns()->Item(u"a.dot").get();
   add_in->Delete();  // no reference of the caller's keeps it alive
-  EXPECT_THAT([&] { application_->AddIns()->Item(u"a.dot"); }, RaisesRuntimeError(host::kNoSuchMember));
+  EXPECT_THAT([&] { application_->AddIns()->Item(u"a.dot"); },
+              RaisesRuntimeError(host::kNoSuchMember));
 }
 
 TEST_F(AddInsTest, TemplatesAreFoundByFullNameWithEitherSeparator) {
@@ -195,22 +199,27 @@ TEST_F(AddInsTest, TemplatesAreFoundByFullNameWithEitherSeparator) {
   loaded->SetSaved(true);
   EXPECT_TRUE(loaded->Saved());
   // Not installed: its bars are not in.
-  EXPECT_THAT([&] { application_->CommandBars()->Item(u"Trobisk ZA/NO Hiztegia"); }, RaisesRuntimeError(host::kInvalidArgument));
+  EXPECT_THAT([&] { application_->CommandBars()->Item(u"Trobisk ZA/NO Hiztegia"); },
+              RaisesRuntimeError(host::kInvalidArgument));
 }
 
 TEST_F(AddInsTest, UnreadableTemplatesRaise) {
-  EXPECT_THAT([&] { application_->AddIns()->Add(Path("missing.dot"), true); }, RaisesRuntimeError(host::kFileNotFound));
+  EXPECT_THAT([&] { application_->AddIns()->Add(Path("missing.dot"), true); },
+              RaisesRuntimeError(host::kFileNotFound));
   std::filesystem::copy_file(folder_ / "a.dot", folder_ / "bad.dot");
   std::filesystem::resize_file(folder_ / "bad.dot", 40);
-  EXPECT_THAT([&] { application_->AddIns()->Add(Path("bad.dot"), true); }, RaisesRuntimeError(host::kBadTemplate));
+  EXPECT_THAT([&] { application_->AddIns()->Add(Path("bad.dot"), true); },
+              RaisesRuntimeError(host::kBadTemplate));
   EXPECT_EQ(application_->AddIns()->Count(), 0);
 }
 
 TEST_F(AddInsTest, ControlsRunTheInstalledMacros) {
   auto target = std::make_shared<RecordingTarget>();
   auto add_in = application_->AddIns()->Add(Path("a.dot"), true);
-  auto popup = application_->CommandBars()->Item(u"Trobisk ZA/NO Hiztegia")->FindControl(u"Kontsulta");
-  EXPECT_THAT([&] { popup->Execute(); }, RaisesRuntimeError(host::kObjectMissing));  // no target yet
+  auto popup =
+      application_->CommandBars()->Item(u"Trobisk ZA/NO Hiztegia")->FindControl(u"Kontsulta");
+  EXPECT_THAT([&] { popup->Execute(); },
+              RaisesRuntimeError(host::kObjectMissing));  // no target yet
   application_->SetMacroTarget(target);
   popup->Execute();
   application_->Run(u"Eguneratu");
@@ -223,8 +232,10 @@ TEST_F(AddInsTest, ControlsRunTheInstalledMacros) {
 
 TEST_F(AddInsTest, SavingLeavesTemporaryControlsOut) {
   application_->AddIns()->Add(Path("a.dot"), true);
-  auto popup = application_->CommandBars()->Item(u"Trobisk ZA/NO Hiztegia")
-                   ->FindControl(u"Kontsulta")->AsPopup();
+  auto popup = application_->CommandBars()
+                   ->Item(u"Trobisk ZA/NO Hiztegia")
+                   ->FindControl(u"Kontsulta")
+                   ->AsPopup();
   popup->Controls()->Add(commandbars::kControlButton, true)->SetCaption(u"temporary");
   popup->Controls()->Add(commandbars::kControlButton, false)->SetCaption(u"lasting");
   auto loaded = application_->Templates()->Item(Path("a.dot"));

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/word/document_data.h"
 #include "platform/commandbars/host_errors.h"
+#include "platform/word/document_data.h"
 
 namespace platform::word {
 
@@ -72,8 +72,8 @@ void Document::Close() {
   if (auto owner = owner_.lock()) {
     std::erase(owner->documents_, self);
     if (owner->active_.expired() || owner->active_.lock() == self) {
-      owner->active_ = owner->documents_.empty() ? std::weak_ptr<Document>()
-                                                 : owner->documents_.back();
+      owner->active_ =
+          owner->documents_.empty() ? std::weak_ptr<Document>() : owner->documents_.back();
     }
   }
 }
@@ -118,7 +118,8 @@ std::shared_ptr<Document> Documents::Add(const std::u16string& text, int32_t lan
     const std::string digits = std::to_string(n);
     return std::u16string(digits.begin(), digits.end());
   }(++opened_);
-  auto document = std::make_shared<Document>(std::move(name), data, command_bars_, weak_from_this());
+  auto document =
+      std::make_shared<Document>(std::move(name), data, command_bars_, weak_from_this());
   auto selection = std::make_shared<word::Selection>(data, 0, 0);
   data->selection = selection;
   data->document = document;

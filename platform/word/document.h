@@ -79,7 +79,8 @@ class Window {
 // The open documents in the order they were opened.
 class Documents : public std::enable_shared_from_this<Documents> {
  public:
-  Documents(std::shared_ptr<HostState> host, std::shared_ptr<commandbars::CommandBars> command_bars);
+  Documents(std::shared_ptr<HostState> host,
+            std::shared_ptr<commandbars::CommandBars> command_bars);
 
   int32_t Count() const;
   // Raises host::kNoSuchMember when `index` is not from 1 to Count().

@@ -45,8 +45,7 @@ void DocumentData::Replace(int32_t start, int32_t end, const std::u16string& tex
   auto moved = [&](int32_t position, bool is_end, bool empty) {
     if (start == end) {
       const bool stays_before = is_end && !empty;
-      return position > start || (position == start && !stays_before) ? position + added
-                                                                       : position;
+      return position > start || (position == start && !stays_before) ? position + added : position;
     }
     if (position >= end) return position + shift;
     if (position > start) return is_end ? start + added : start;
@@ -63,7 +62,8 @@ void DocumentData::Replace(int32_t start, int32_t end, const std::u16string& tex
 
 std::shared_ptr<const std::vector<Span>> DocumentData::units(int32_t unit) {
   auto& division = divisions_[unit - 1];
-  if (division == nullptr) division = std::make_shared<const std::vector<Span>>(divide(text_, unit));
+  if (division == nullptr)
+    division = std::make_shared<const std::vector<Span>>(divide(text_, unit));
   return division;
 }
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "platform/word/document_data.h"
 #include "platform/commandbars/host_errors.h"
+#include "platform/word/document_data.h"
 
 namespace platform::word {
 
@@ -15,9 +15,7 @@ Range::Range(std::shared_ptr<DocumentData> data, int32_t start, int32_t end)
   bounds_ = data_->Track(start, std::clamp(end, start, data_->length()));
 }
 
-int32_t Range::AnchorPosition() const {
-  return std::min(bounds_->start, data_->length() - 1);
-}
+int32_t Range::AnchorPosition() const { return std::min(bounds_->start, data_->length() - 1); }
 
 std::u16string Range::Text() const {
   data_->CheckOpen();

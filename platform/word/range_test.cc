@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "platform/word/application.h"
 #include "platform/commandbars/host_errors.h"
 #include "platform/errors/runtime_error_matchers.h"
+#include "platform/word/application.h"
 
 namespace platform::word {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(RangeTest, NextAndPreviousAtBothEnds) {
   auto document = Open(u"Bat bi. Hiru\r");
   const NeighbourCase cases[] = {
       {0, 4, kUnitWord, true, u"bi"},
-      {0, 0, kUnitWord, true, u"bi"},         // an insertion point counts its word
+      {0, 0, kUnitWord, true, u"bi"},          // an insertion point counts its word
       {0, 4, kUnitWord, false, std::nullopt},  // the first word has none before
       {4, 6, kUnitWord, false, u"Bat "},
       {8, 12, kUnitWord, true, u"\r"},
@@ -97,7 +97,8 @@ TEST_F(RangeTest, NextAndPreviousAtBothEnds) {
       auto neighbour = c.forward ? range->Next(c.unit, 1) : range->Previous(c.unit, 1);
       EXPECT_EQ(neighbour->Text(), *c.expected) << c.start << "-" << c.end;
     } else {
-      EXPECT_THAT([&] { c.forward ? range->Next(c.unit, 1) : range->Previous(c.unit, 1); }, RaisesRuntimeError(host::kObjectMissing))
+      EXPECT_THAT([&] { c.forward ? range->Next(c.unit, 1) : range->Previous(c.unit, 1); },
+                  RaisesRuntimeError(host::kObjectMissing))
           << c.start << "-" << c.end;
     }
   }
@@ -115,7 +116,8 @@ TEST_F(RangeTest, CursorBeforeAParagraphMarkReachesThePreviousWord) {
   EXPECT_EQ(selection->Previous(kUnitWord, 1)->Words()->Item(1)->Text(), u"mundua");
 
   Open(u"\rKaixo\r");  // an empty first paragraph: no word before it
-  EXPECT_THAT([&] { application_->Selection()->Previous(kUnitWord, 1); }, RaisesRuntimeError(host::kObjectMissing));
+  EXPECT_THAT([&] { application_->Selection()->Previous(kUnitWord, 1); },
+              RaisesRuntimeError(host::kObjectMissing));
 }
 
 TEST_F(RangeTest, WritingTextReplacesItAndOtherRangesFollow) {
@@ -173,11 +175,11 @@ TEST_F(RangeTest, NewTextTakesItsNeighboursLanguage) {
   };
   // "bat " is Basque, "dos" Spanish.
   const Case cases[] = {
-      {0, 4, false, kBasque},   // replacing takes the first replaced character's language
+      {0, 4, false, kBasque},  // replacing takes the first replaced character's language
       {4, 7, false, kSpanish},
-      {4, 4, false, kBasque},   // an insertion takes the character before it
-      {0, 0, false, kBasque},   // at the start, the character after it
-      {4, 7, true, kSpanish},   // InsertAfter: the range's last character
+      {4, 4, false, kBasque},  // an insertion takes the character before it
+      {0, 0, false, kBasque},  // at the start, the character after it
+      {4, 7, true, kSpanish},  // InsertAfter: the range's last character
       {0, 4, true, kBasque},
   };
   for (const Case& c : cases) {
@@ -262,12 +264,9 @@ TEST_F(RangeTest, CommandsAreRefusedWhileFindIsOpen) {
   auto selection = application_->Selection();
   application_->SetFindReplaceOpen(true);
   const std::function<void()> refused[] = {
-      [&] { range->Select(); },
-      [&] { range->SetText(u"x"); },
-      [&] { range->InsertAfter(u"x"); },
-      [&] { range->SetLanguageID(kSpanish); },
-      [&] { selection->SetRange(1, 2); },
-      [&] { selection->SetStart(3); },
+      [&] { range->Select(); },           [&] { range->SetText(u"x"); },
+      [&] { range->InsertAfter(u"x"); },  [&] { range->SetLanguageID(kSpanish); },
+      [&] { selection->SetRange(1, 2); }, [&] { selection->SetStart(3); },
   };
   for (const auto& command : refused) {
     EXPECT_THAT(command, RaisesRuntimeError(host::kCommandNotAvailable));

@@ -34,19 +34,21 @@ struct DivisionCase {
 TEST(TextUnitsTest, DividesWords) {
   const DivisionCase cases[] = {
       {u"etxe zuria\r", "etxe |zuria|^p"},
-      {u"e-mail\r", "e|-|mail|^p"},                   // hyphen without spaces
+      {u"e-mail\r", "e|-|mail|^p"},                      // hyphen without spaces
       {u"Donostia - Bilbo\r", "Donostia |- |Bilbo|^p"},  // hyphen with spaces
       {u"bat-  bi\r", "bat|-  |bi|^p"},
-      {u"bat   bi\r", "bat   |bi|^p"},                // several spaces stay with the word
+      {u"bat   bi\r", "bat   |bi|^p"},  // several spaces stay with the word
       {u"Kaixo, mundua!\r", "Kaixo|, |mundua|!|^p"},
       {u"\"Bai?\" esan zuen.\r", "\"|Bai|?|\" |esan |zuen|.|^p"},
-      {u"...\r", ".|.|.|^p"},                          // each punctuation mark alone
-      {u"\r\rbat\r", "^p|^p|bat|^p"},                  // empty first paragraphs
-      {u"  bat\r  bi\r", "  |bat|^p|  |bi|^p"},        // leading spaces of a paragraph
-      {u"d'Artagnan l'\r", "d'Artagnan |l|'|^p"},       // an apostrophe inside a word
-      {u"ñandú 3,5\r", "~and~ |3|,|5|^p"},              // Latin-1 letters, digits
+      {u"...\r", ".|.|.|^p"},                      // each punctuation mark alone
+      {u"\r\rbat\r", "^p|^p|bat|^p"},              // empty first paragraphs
+      {u"  bat\r  bi\r", "  |bat|^p|  |bi|^p"},    // leading spaces of a paragraph
+      {u"d'Artagnan l'\r", "d'Artagnan |l|'|^p"},  // an apostrophe inside a word
+      {u"ñandú 3,5\r", "~and~ |3|,|5|^p"},         // Latin-1 letters, digits
       {u"a\tb\r", "a|\t|b|^p"},
-      {u"bat\x0b" u"bi\r", "bat|\x0b|bi|^p"},          // a line break is a word
+      {u"bat\x0b"
+       u"bi\r",
+       "bat|\x0b|bi|^p"},  // a line break is a word
   };
   for (const DivisionCase& c : cases) {
     EXPECT_EQ(dump(c.text, kUnitWord), c.expected) << dump(c.text, kUnitCharacter);
@@ -58,12 +60,12 @@ TEST(TextUnitsTest, DividesSentences) {
       {u"Bat. Bi.\r", "Bat. |Bi.^p"},
       {u"Bat.  Bi!  Hiru?\r", "Bat.  |Bi!  |Hiru?^p"},
       {u"Zer?! Ez.\r", "Zer?! |Ez.^p"},
-      {u"Bai.\" Ez.\r", "Bai.\" |Ez.^p"},               // a closing quote stays
-      {u"3.5 da. Bai\r", "3.5 da. |Bai^p"},             // no end without a following space
-      {u"Bat\rBi\r", "Bat^p|Bi^p"},                     // a paragraph mark ends a sentence
+      {u"Bai.\" Ez.\r", "Bai.\" |Ez.^p"},    // a closing quote stays
+      {u"3.5 da. Bai\r", "3.5 da. |Bai^p"},  // no end without a following space
+      {u"Bat\rBi\r", "Bat^p|Bi^p"},          // a paragraph mark ends a sentence
       {u"Bat. \rBi\r", "Bat. ^p|Bi^p"},
-      {u"\rBat.\r", "^p|Bat.^p"},                       // an empty first paragraph
-      {u"Azkena\r", "Azkena^p"},                        // the last sentence of a document
+      {u"\rBat.\r", "^p|Bat.^p"},  // an empty first paragraph
+      {u"Azkena\r", "Azkena^p"},   // the last sentence of a document
   };
   for (const DivisionCase& c : cases) EXPECT_EQ(dump(c.text, kUnitSentence), c.expected);
 }

@@ -6,17 +6,18 @@
 
 #include <memory>
 
-#include "platform/word/application.h"
 #include "platform/com/dispatch.h"
 #include "platform/com/guid.h"
 #include "platform/com/ptr.h"
 #include "platform/com/unknown.h"
+#include "platform/word/application.h"
 
 namespace platform::word {
 
 class ApplicationObject : public platform::com::Dispatch {
  public:
-  static constexpr platform::com::Guid kIid = platform::com::make_guid("{6A1E3C52-7B0D-4F1E-9C2A-5D8B0E4F7A61}");
+  static constexpr platform::com::Guid kIid =
+      platform::com::make_guid("{6A1E3C52-7B0D-4F1E-9C2A-5D8B0E4F7A61}");
   using Base = platform::com::Dispatch;
 
   // Returns the object model behind this object.
@@ -27,11 +28,13 @@ class ApplicationObject : public platform::com::Dispatch {
 };
 
 // Returns a new application object for `application`; late-bound callers reach its Version.
-platform::com::Ptr<platform::com::Unknown> make_application_object(std::shared_ptr<Application> application);
+platform::com::Ptr<platform::com::Unknown> make_application_object(
+    std::shared_ptr<Application> application);
 
 // Returns the object model behind `application`; raises 91 (no object) when it is empty or
 // not a word-processor application object.
-std::shared_ptr<Application> application_of(const platform::com::Ptr<platform::com::Unknown>& application);
+std::shared_ptr<Application> application_of(
+    const platform::com::Ptr<platform::com::Unknown>& application);
 
 }  // namespace platform::word
 

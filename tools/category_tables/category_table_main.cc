@@ -41,7 +41,7 @@ void write_table(const tools::CommandLine& command_line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tools::ToolSpec spec{"category_table_writer", kSynopsis, kDescription,
-                             {{"encoding", true}}};
+  const tools::ToolSpec spec{
+      "category_table_writer", kSynopsis, kDescription, {{"encoding", true}}};
   return tools::run_tool(argc, argv, spec, write_table);
 }

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "addin/core/category_scrambling.h"
-#include "tools/files/output_file.h"
 #include "platform/text/text_lines.h"
+#include "tools/files/output_file.h"
 
 namespace category_tables {
 

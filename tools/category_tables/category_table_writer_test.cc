@@ -90,8 +90,8 @@ TEST_F(CategoryTableCommandTest, WritesTheTableAndConvertsUtf8) {
   EXPECT_EQ(get("out"), encode_table({"IZE\tizen \xF1"}));
   const auto warned = run({path("utf8.txt"), path("out")});
   EXPECT_EQ(warned.exit_status, 0);
-  EXPECT_EQ(warned.err.rfind("category_table_writer: warning: " + path("utf8.txt") + ": line 1: ", 0),
-            0u)
+  EXPECT_EQ(
+      warned.err.rfind("category_table_writer: warning: " + path("utf8.txt") + ": line 1: ", 0), 0u)
       << warned.err;
 }
 
@@ -107,7 +107,9 @@ TEST_F(CategoryTableCommandTest, RefusesWhatWouldWriteAUselessOrDamagedTable) {
       {{path("empty.txt"), path("out")}, 1, path("empty.txt") + ": holds no record\n"},
       {{folder_.string(), path("out")}, 1, folder_.string() + ": is a directory\n"},
       {{path("none"), path("out")}, 1, path("none") + ": No such file or directory\n"},
-      {{path("in.txt"), path("in.txt")}, 1, path("in.txt") + ": is the input " + path("in.txt") + "\n"},
+      {{path("in.txt"), path("in.txt")},
+       1,
+       path("in.txt") + ": is the input " + path("in.txt") + "\n"},
       {{path("in.txt")}, 2, "too few operands\n"},
       {{"--utf8", path("in.txt"), path("out")}, 2, "unknown option --utf8\n"},
   };

@@ -75,9 +75,11 @@ TEST_F(DictionaryCommandsTest, HelpAndUsageErrors) {
       {{"--pad", "5", "s", "i", "d"}, "dictionary_writer: unknown option --pad\n"},
       {{"s", "i"}, "dictionary_writer: too few operands\n"},
       {{"s", "i", "d", "e"}, "dictionary_writer: unexpected operand e\n"},
-      {{"--pad-to", "-1", "s", "i", "d"}, "dictionary_writer: --pad-to: not a record count: \"-1\"\n"},
+      {{"--pad-to", "-1", "s", "i", "d"},
+       "dictionary_writer: --pad-to: not a record count: \"-1\"\n"},
       {{"--pad-to", "", "s", "i", "d"}, "dictionary_writer: --pad-to: not a record count: \"\"\n"},
-      {{"--pad-to", "12x", "s", "i", "d"}, "dictionary_writer: --pad-to: not a record count: \"12x\"\n"},
+      {{"--pad-to", "12x", "s", "i", "d"},
+       "dictionary_writer: --pad-to: not a record count: \"12x\"\n"},
       {{"--pad-to", "100000000", "s", "i", "d"},
        "dictionary_writer: --pad-to: 100000000 records would not fit 32-bit file offsets (at most "
        "31580641)\n"},
@@ -129,8 +131,8 @@ TEST_F(DictionaryCommandsTest, AFailureHalfWayLeavesTheOldFilesAndNoOther) {
   put("ix.txt", "old index");
   put("data.txt", "old data");
   // A file size limit, as `ulimit -f 1` sets it, stops the padded index half-way.
-  const CommandResult full = writer(
-      {"--pad-to", "20000", path("source.txt"), path("ix.txt"), path("data.txt")}, 1024);
+  const CommandResult full =
+      writer({"--pad-to", "20000", path("source.txt"), path("ix.txt"), path("data.txt")}, 1024);
   EXPECT_EQ(full.exit_status, 1);
   EXPECT_EQ(full.err, "dictionary_writer: " + path("ix.txt") + ": File too large\n");
   EXPECT_EQ(get("ix.txt"), "old index");
@@ -163,16 +165,18 @@ TEST_F(DictionaryCommandsTest, Utf8SourcesAreConvertedOrWarnedAbout) {
 
 TEST_F(DictionaryCommandsTest, LookupTakesOrdinaryTextAndPrintsUtf8) {
   write_sample();
-  const CommandResult result = lookup({path("data.txt"), path("ix.txt"), "Donostia", "--highest",
-                                       "2", "España", "ezer"});
+  const CommandResult result =
+      lookup({path("data.txt"), path("ix.txt"), "Donostia", "--highest", "2", "España", "ezer"});
   EXPECT_EQ(result.exit_status, 0) << result.err;
   EXPECT_EQ(result.out,
             "Donostia [1] Donostia\t<H><A>iz.<KAT>San Sebastián<AEO>\t\n"
             "España [1] España\t<H><A>iz.<KAT>Espainia<AEO>\t\n"
             "ezer [0] ez du aurkitu\n");
-  const CommandResult raw = lookup({"--raw", path("data.txt"), path("ix.txt"), "9espa8a", "España"});
-  EXPECT_EQ(raw.out, "9espa8a [1] España\t<H><A>iz.<KAT>Espainia<AEO>\t\n"
-                     "España [0] ez du aurkitu\n");
+  const CommandResult raw =
+      lookup({"--raw", path("data.txt"), path("ix.txt"), "9espa8a", "España"});
+  EXPECT_EQ(raw.out,
+            "9espa8a [1] España\t<H><A>iz.<KAT>Espainia<AEO>\t\n"
+            "España [0] ez du aurkitu\n");
   const CommandResult bad_word = lookup({path("data.txt"), path("ix.txt"), "\xF1"});
   EXPECT_EQ(bad_word.exit_status, 2);
   EXPECT_EQ(bad_word.out, "");
@@ -187,7 +191,8 @@ TEST_F(DictionaryCommandsTest, LookupRefusesFilesItCanTellAreWrong) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{data, path("short.txt"), "w"}, path("short.txt") + ": 100 bytes, not a whole number of 68-byte index records"},
+      {{data, path("short.txt"), "w"},
+       path("short.txt") + ": 100 bytes, not a whole number of 68-byte index records"},
       {{index, data, "w"}, data + ": "},
       {{data, path("random.txt"), "w"}, path("random.txt") + ": record 0 points to bytes"},
       {{"--highest", "3", data, index, "w"}, index + ": --highest 3 is past the last record, 2"},

@@ -103,7 +103,8 @@ void look_up(const tools::CommandLine& command_line) {
   const std::string& data_path = operands[0];
   const std::string& index_path = operands[1];
   std::vector<std::string> headwords;
-  for (std::size_t i = 2; i < operands.size(); ++i) headwords.push_back(headword_of(operands[i], raw));
+  for (std::size_t i = 2; i < operands.size(); ++i)
+    headwords.push_back(headword_of(operands[i], raw));
 
   int32_t highest = 0;
   if (highest_text) {
@@ -126,13 +127,14 @@ void look_up(const tools::CommandLine& command_line) {
                 platform::to_utf8(platform::from_ansi(entry)).c_str());
   }
   berreskuratu();
-  if (std::fflush(stdout) != 0) throw tools::ToolError(std::string("standard output: ") + std::strerror(errno));
+  if (std::fflush(stdout) != 0)
+    throw tools::ToolError(std::string("standard output: ") + std::strerror(errno));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tools::ToolSpec spec{"dictionary_lookup", kSynopsis, kDescription,
-                             {{"highest", true}, {"raw", false}}};
+  const tools::ToolSpec spec{
+      "dictionary_lookup", kSynopsis, kDescription, {{"highest", true}, {"raw", false}}};
   return tools::run_tool(argc, argv, spec, look_up);
 }

@@ -34,7 +34,8 @@ std::size_t parse_record_count(const std::string& text) {
     throw tools::UsageError("--pad-to: not a record count: \"" + text + "\"");
   }
   if (count > dictionary_writer::kMaxIndexRecords) {
-    throw tools::UsageError("--pad-to: " + text + " records would not fit 32-bit file offsets (at most " +
+    throw tools::UsageError("--pad-to: " + text +
+                            " records would not fit 32-bit file offsets (at most " +
                             std::to_string(dictionary_writer::kMaxIndexRecords) + ")");
   }
   return static_cast<std::size_t>(count);
@@ -68,7 +69,7 @@ void write_dictionary(const tools::CommandLine& command_line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tools::ToolSpec spec{"dictionary_writer", kSynopsis, kDescription,
-                             {{"pad-to", true}, {"encoding", true}}};
+  const tools::ToolSpec spec{
+      "dictionary_writer", kSynopsis, kDescription, {{"pad-to", true}, {"encoding", true}}};
   return tools::run_tool(argc, argv, spec, write_dictionary);
 }

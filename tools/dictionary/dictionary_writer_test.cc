@@ -125,8 +125,8 @@ TEST(DictionaryWriter, RefusesWhatCannotBeStoredAndBuildsNothing) {
   EXPECT_FALSE(dictionary_writer::build_dictionary({}, 0, &files, &error));
   EXPECT_EQ(error, "no entry to write");
   // An index whose last byte would lie past a 32-bit file offset; nothing is laid out.
-  EXPECT_FALSE(dictionary_writer::build_dictionary({{"a", "x"}}, dictionary_writer::kMaxIndexRecords + 1,
-                                                   &files, &error));
+  EXPECT_FALSE(dictionary_writer::build_dictionary(
+      {{"a", "x"}}, dictionary_writer::kMaxIndexRecords + 1, &files, &error));
   EXPECT_EQ(error, "an index of more than 31580641 records would not fit 32-bit file offsets");
   // The longest that can be stored.
   build({{std::string(59, 'a'), std::string(4095, 'x')}});
@@ -141,7 +141,8 @@ TEST(DictionaryWriter, AFailedWriteTouchesNeitherFile) {
   for (const auto& [index, data] : {std::pair(existing, missing), std::pair(missing, existing)}) {
     std::ofstream(existing) << "the user's file";
     std::string error;
-    EXPECT_FALSE(dictionary_writer::write_dictionary_files(build({{"a", "x"}}), index, data, &error));
+    EXPECT_FALSE(
+        dictionary_writer::write_dictionary_files(build({{"a", "x"}}), index, data, &error));
     EXPECT_EQ(error, missing + ": No such file or directory");
     std::ifstream in(existing);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the user's file");

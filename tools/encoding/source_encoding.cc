@@ -58,8 +58,7 @@ SourceEncoding encoding_option(const std::optional<std::string>& value) {
   return *encoding;
 }
 
-std::string to_windows_1252(std::string_view text, SourceEncoding encoding,
-                            const std::string& path,
+std::string to_windows_1252(std::string_view text, SourceEncoding encoding, const std::string& path,
                             const std::function<void(const std::string&)>& warn) {
   if (encoding == SourceEncoding::kWindows1252) {
     if (has_high_byte(text) && is_utf8(text)) {

@@ -30,8 +30,7 @@ SourceEncoding encoding_option(const std::optional<std::string>& value);
 // - From UTF-8 a leading byte-order mark is dropped. Throws ToolError "PATH: line N: ..." for
 //   the first line that is not valid UTF-8 or holds a character that Windows-1252 lacks.
 // Lines are counted as platform::for_each_line counts them.
-std::string to_windows_1252(std::string_view text, SourceEncoding encoding,
-                            const std::string& path,
+std::string to_windows_1252(std::string_view text, SourceEncoding encoding, const std::string& path,
                             const std::function<void(const std::string&)>& warn);
 
 }  // namespace tools

@@ -24,8 +24,8 @@ Result convert(std::string_view text, SourceEncoding encoding) {
 }
 
 TEST(SourceEncodingTest, Utf8IsConvertedToWindows1252) {
-  const Result result =
-      convert("\xEF\xBB\xBFma\xC3\xB1\x61na\tx\r\n\xE2\x82\xAC \xC3\x81lava\n", SourceEncoding::kUtf8);
+  const Result result = convert("\xEF\xBB\xBFma\xC3\xB1\x61na\tx\r\n\xE2\x82\xAC \xC3\x81lava\n",
+                                SourceEncoding::kUtf8);
   EXPECT_EQ(result.text, "ma\xF1\x61na\tx\r\n\x80 \xC1lava\n");
   EXPECT_TRUE(result.warnings.empty());
 
@@ -52,10 +52,13 @@ TEST(SourceEncodingTest, Windows1252IsKeptAndUtf8LookalikesAreWarnedAbout) {
   EXPECT_EQ(plain.text, "ma\xF1\x61na\n");
   EXPECT_TRUE(plain.warnings.empty());
 
-  const Result utf8 = convert("ascii\n\nma\xC3\xB1\x61na\n\xC3\xA9\n", SourceEncoding::kWindows1252);
+  const Result utf8 =
+      convert("ascii\n\nma\xC3\xB1\x61na\n\xC3\xA9\n", SourceEncoding::kWindows1252);
   EXPECT_EQ(utf8.text, "ascii\n\nma\xC3\xB1\x61na\n\xC3\xA9\n");
   ASSERT_EQ(utf8.warnings.size(), 1u);
-  EXPECT_EQ(utf8.warnings[0].rfind("in.txt: line 3: read as Windows-1252, but the file is valid UTF-8", 0), 0u)
+  EXPECT_EQ(utf8.warnings[0].rfind(
+                "in.txt: line 3: read as Windows-1252, but the file is valid UTF-8", 0),
+            0u)
       << utf8.warnings[0];
   EXPECT_TRUE(convert("ascii only\n", SourceEncoding::kWindows1252).warnings.empty());
 }

@@ -84,7 +84,10 @@ TEST_F(ToolFilesTest, CommitReplacesTheTargetAndKeepsItsPermissions) {
 
 TEST_F(ToolFilesTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   put("out", "old");
-  { OutputFile dropped(path("out")); dropped.write("half"); }
+  {
+    OutputFile dropped(path("out"));
+    dropped.write("half");
+  }
   EXPECT_EQ(get("out"), "old");
   EXPECT_EQ(entries(), 1u);
 
@@ -95,7 +98,8 @@ TEST_F(ToolFilesTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{4096, 4096};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    const std::string error = error_of([&] { write_output_file(path("out"), std::string(1 << 20, 'x')); });
+    const std::string error =
+        error_of([&] { write_output_file(path("out"), std::string(1 << 20, 'x')); });
     ::_exit(error == path("out") + ": File too large" ? 0 : 1);
   }
   int status = 0;
@@ -123,7 +127,8 @@ TEST_F(ToolFilesTest, OutputsThatAreInputsOrEachOtherAreRefused) {
       {{path("./in")}, path("./in") + ": is the input " + in},
       {{path("new"), folder_.string() + "//new"},
        path("new") + " and " + folder_.string() + "//new are the same output file"},
-      {{path("a"), path("b"), path("a")}, path("a") + " and " + path("a") + " are the same output file"},
+      {{path("a"), path("b"), path("a")},
+       path("a") + " and " + path("a") + " are the same output file"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(error_of([&] { check_distinct_files({in}, c.outputs); }), c.message);

@@ -27,8 +27,7 @@ size_t continuation_count(uint64_t value, int first_bits) {
 
 // Writes `value` as a first byte carrying `flags` and the top `first_bits` bits, then
 // `continuations` bytes of 7 bits; bit 7 of every byte but the last announces the next.
-void put_groups(Bytes& out, uint64_t value, uint8_t flags, int first_bits,
-                size_t continuations) {
+void put_groups(Bytes& out, uint64_t value, uint8_t flags, int first_bits, size_t continuations) {
   const uint8_t top_mask = static_cast<uint8_t>((1u << first_bits) - 1);
   uint8_t first = flags | static_cast<uint8_t>((value >> (7 * continuations)) & top_mask);
   if (continuations > 0) first |= network_format::kNumberMore;

@@ -13,9 +13,9 @@ namespace {
 constexpr uint8_t kFiller = 0;  // the padding after the type byte
 
 struct Layout {
-  std::vector<int32_t> order;          // depth-first order: number -> state index
-  std::vector<int32_t> number;         // state index -> number
-  std::vector<uint64_t> position;      // state index -> offset in the block
+  std::vector<int32_t> order;                          // depth-first order: number -> state index
+  std::vector<int32_t> number;                         // state index -> number
+  std::vector<uint64_t> position;                      // state index -> offset in the block
   std::vector<std::vector<size_t>> destination_width;  // per state, per arc
   uint64_t length = 0;
 };
@@ -33,8 +33,8 @@ Layout number_states(const Network& network) {
 
 // Assigns offsets to the states of a byte-coded block; for type 0 widens destination fields
 // until every offset fits its field. Widths only grow, so this ends.
-void lay_out_byte_coded(const Network& network, const CompactedArcs& compacted,
-                        bool names_matter, uint32_t sentinel, Layout& layout) {
+void lay_out_byte_coded(const Network& network, const CompactedArcs& compacted, bool names_matter,
+                        uint32_t sentinel, Layout& layout) {
   const int block_type = compacted.block_type;
   const size_t fixed = static_cast<size_t>(block_type);
   for (const State& state : network.states) {

@@ -22,14 +22,14 @@ struct Object {
   int32_t type = 0;
   int32_t integer = 0;
   char16_t character = 0;
-  std::u16string text;        // a string; the name of a symbol
-  std::u16string package;     // the package of a symbol
+  std::u16string text;     // a string; the name of a symbol
+  std::u16string package;  // the package of a symbol
   // A sequence: the element type (0 to 6, -1 objects, -3 symbols of one package) and the
   // elements, each an Object of that type (symbols for -3, all of one package; any Object
   // for -1; sequences for 4 and 5). An element type outside these writes no elements.
   int32_t element_type = 0;
   std::vector<Object> items;
-  Bytes bytes;                // a byte block; the raw bytes of an unknown type
+  Bytes bytes;  // a byte block; the raw bytes of an unknown type
 };
 
 Object make_integer(int32_t value);

@@ -31,8 +31,8 @@ int64_t self_counting_length(int64_t body) {
 }
 
 uint32_t stored_flags(const Network& network) {
-  uint32_t flags = network.flags &
-                   ~(stored_flag::kStartFinal | stored_flag::kCompacted | stored_flag::kTabular);
+  uint32_t flags =
+      network.flags & ~(stored_flag::kStartFinal | stored_flag::kCompacted | stored_flag::kTabular);
   if (network.states.front().final) flags |= stored_flag::kStartFinal;
   if (network.compacted) flags |= stored_flag::kCompacted;
   if (network.table) flags |= stored_flag::kTabular;
@@ -90,8 +90,8 @@ Bytes network_record(const Network& network) {
   write_properties(out, network.properties);
   write_alphabet(out, network.alphabet);
   write_arcs(out, network);
-  put_number(out, self_counting_length(static_cast<int64_t>(out.size())) +
-                      overrides.byte_count_delta);
+  put_number(out,
+             self_counting_length(static_cast<int64_t>(out.size())) + overrides.byte_count_delta);
   if (network.table) write_transition_table(out, *network.table);
   return out;
 }

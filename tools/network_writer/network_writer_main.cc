@@ -69,7 +69,8 @@ std::optional<uint8_t> parse_block_type(const std::optional<std::string>& text) 
 
 std::string required(const tools::CommandLine& command_line, std::string_view name) {
   const std::optional<std::string> value = command_line.value(name);
-  if (!value || value->empty()) throw tools::UsageError("--" + std::string(name) + " FILE is needed");
+  if (!value || value->empty())
+    throw tools::UsageError("--" + std::string(name) + " FILE is needed");
   return *value;
 }
 
@@ -102,12 +103,13 @@ void write_network(const tools::CommandLine& command_line) {
     file.header.date = network_writer::header_date(date);
     file.header.date_text = network_writer::gmt_date_text(date);
     file.header.copyright = command_line.value("copyright").value_or("");
-    if (command_line.has("names-matter")) network.flags |= network_writer::stored_flag::kNamesMatter;
+    if (command_line.has("names-matter"))
+      network.flags |= network_writer::stored_flag::kNamesMatter;
     if (compacted) network.compacted = {block_type.value_or(0), {}};
     file.networks.push_back(std::move(network));
     const network_writer::Bytes bytes = network_writer::write_network_file(file);
-    tools::write_output_file(out_path, std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                                        bytes.size()));
+    tools::write_output_file(
+        out_path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   } catch (const network_writer::WriteError& error) {
     throw tools::ToolError(words_path + ": " + error.what());
   }

@@ -21,22 +21,34 @@ bool is_sequence_type(int32_t type) { return type == 4 || type == 5; }
 // The value of an object of type 0 to 6, without its type number.
 void write_value(Bytes& out, const Object& object) {
   switch (object.type) {
-    case 0: put_number(out, object.integer); break;
-    case 1: put_character(out, object.character); break;
-    case 2: put_string(out, object.text); break;
+    case 0:
+      put_number(out, object.integer);
+      break;
+    case 1:
+      put_character(out, object.character);
+      break;
+    case 2:
+      put_string(out, object.text);
+      break;
     case 3:
       put_string(out, object.package);
       put_string(out, object.text);
       break;
     case 4:
-    case 5: write_sequence(out, object); break;
-    case 6: put_byte_block(out, object.bytes); break;
-    default: out.insert(out.end(), object.bytes.begin(), object.bytes.end()); break;
+    case 5:
+      write_sequence(out, object);
+      break;
+    case 6:
+      put_byte_block(out, object.bytes);
+      break;
+    default:
+      out.insert(out.end(), object.bytes.begin(), object.bytes.end());
+      break;
   }
 }
 
 void check_element(const Object& item, size_t index, int32_t element_type) {
-  const bool matches = element_type == -3 ? item.type == 3
+  const bool matches = element_type == -3               ? item.type == 3
                        : is_sequence_type(element_type) ? is_sequence_type(item.type)
                                                         : item.type == element_type;
   if (!matches) {

@@ -35,8 +35,8 @@ std::vector<int32_t> walk_depth_first(const Network& network, Bytes* out) {
       throw WriteError("an arc of state " + std::to_string(visit.state) + " leads to state " +
                        std::to_string(arc.destination) + ", which does not exist");
     }
-    if (arc.label < 0) throw WriteError("an arc has the negative label index " +
-                                        std::to_string(arc.label));
+    if (arc.label < 0)
+      throw WriteError("an arc has the negative label index " + std::to_string(arc.label));
     const State& destination = states[arc.destination];
     if (out) put_arc_header(*out, static_cast<uint32_t>(arc.label), last, destination.final);
     if (number[arc.destination] < 0) {
@@ -65,9 +65,7 @@ std::vector<int32_t> depth_first_order(const Network& network) {
   return walk_depth_first(network, nullptr);
 }
 
-void write_standard_arcs(Bytes& out, const Network& network) {
-  walk_depth_first(network, &out);
-}
+void write_standard_arcs(Bytes& out, const Network& network) { walk_depth_first(network, &out); }
 
 int64_t arc_count(const Network& network) {
   int64_t count = 0;

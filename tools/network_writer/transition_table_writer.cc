@@ -32,8 +32,8 @@ void put_name(Bytes& out, const std::string& name) {
 
 void check_size(size_t size, size_t expected, const char* what) {
   if (size != expected) {
-    throw WriteError(std::string("transition table: ") + what + " has " +
-                     std::to_string(size) + " entries, expected " + std::to_string(expected));
+    throw WriteError(std::string("transition table: ") + what + " has " + std::to_string(size) +
+                     " entries, expected " + std::to_string(expected));
   }
 }
 

@@ -1,8 +1,8 @@
 // Parses word lists of "form TAB analysis" lines.
 #include "tools/network_writer/word_list.h"
 
-#include "tools/network_writer/byte_encoding.h"
 #include "platform/text/text_lines.h"
+#include "tools/network_writer/byte_encoding.h"
 
 namespace network_writer {
 namespace {

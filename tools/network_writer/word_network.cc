@@ -157,8 +157,8 @@ Network compile_word_network(const std::vector<WordEntry>& entries) {
       state.arcs.push_back({label_index[key], state_of(destination)});
     }
   }
-  network.flags = stored_flag::kDeterministic | stored_flag::kPruned |
-                  stored_flag::kEpsilonFree | stored_flag::kLoopFree;
+  network.flags = stored_flag::kDeterministic | stored_flag::kPruned | stored_flag::kEpsilonFree |
+                  stored_flag::kLoopFree;
   return network;
 }
 

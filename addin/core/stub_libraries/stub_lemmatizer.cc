@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/automation_string/automation_string.h"
 #include "addin/core/stub_libraries/stub_log.h"
+#include "platform/automation_string/automation_string.h"
 
 #define STUB_JOIN2(a, b) a##b
 #define STUB_JOIN(a, b) STUB_JOIN2(a, b)
@@ -18,7 +18,9 @@ namespace {
 std::string analyses(const std::string& word) {
   if (word == "etxe") return "IZE/etxe";
   if (word == "9etxe") return "IZE/9etxe,ADJ/etxe";
-  if (word == "pi8a") return "IZE/pi\xF1" "a";  // the Basque lemmatizer answers ñ, not 8
+  if (word == "pi8a")
+    return "IZE/pi\xF1"
+           "a";  // the Basque lemmatizer answers ñ, not 8
   return "Ez du lema aurkitu";
 }
 

@@ -23,7 +23,8 @@ namespace {
 DiagnosticsCapture* g_capture = nullptr;
 
 int capture_print(std::FILE* stream, const char* format, std::va_list values) {
-  std::string* text = g_capture == nullptr ? nullptr : CaptureAccess::stream_text(g_capture, stream);
+  std::string* text =
+      g_capture == nullptr ? nullptr : CaptureAccess::stream_text(g_capture, stream);
   if (text == nullptr) return std::vfprintf(stream, format, values);
   std::va_list copy;
   va_copy(copy, values);

@@ -11,10 +11,10 @@ namespace fst::testing {
 namespace {
 
 constexpr const char* kFlagNames[16] = {
-    "deterministic", "pruned",        "completed",  "minimized",
-    "epsilon_free",  "sorted_states", "loop_free",  "bit7",
-    "visit_marks_dirty", "names_matter", "shared_arc_lists", "has_arc_user_pointer",
-    "closed_sigma",  "start_final",   "tabular",    "compacted",
+    "deterministic",     "pruned",        "completed",        "minimized",
+    "epsilon_free",      "sorted_states", "loop_free",        "bit7",
+    "visit_marks_dirty", "names_matter",  "shared_arc_lists", "has_arc_user_pointer",
+    "closed_sigma",      "start_final",   "tabular",          "compacted",
 };
 
 std::string state_lines(const NETWORK* network) {
@@ -32,7 +32,8 @@ std::string state_lines(const NETWORK* network) {
     if ((s->flags & kStateFinal) != 0) text += " final";
     text += ":";
     for (const ARC* arc = s->arcs; arc != nullptr; arc = arc->next) {
-      text += (arc == s->arcs ? " " : ", ") + label_text(arc->label) + " -> " + name(arc->destination);
+      text +=
+          (arc == s->arcs ? " " : ", ") + label_text(arc->label) + " -> " + name(arc->destination);
     }
     text += "\n";
   }
@@ -75,7 +76,8 @@ std::string dump_network(const NETWORK* network) {
     if ((network->flags & (1u << bit)) != 0) text += std::string(" ") + kFlagNames[bit];
   }
   text += "\narity " + std::to_string(network->arity) + ", states " +
-          std::to_string(network->state_count) + ", arcs " + std::to_string(network->arc_count) + "\n";
+          std::to_string(network->state_count) + ", arcs " + std::to_string(network->arc_count) +
+          "\n";
   text += "labels: " + (network->labels ? alphabet_text(network->labels) : "none") + "\n";
   text += "sigma: " + (network->sigma ? alphabet_text(network->sigma) : "none") + "\n";
   switch (network->arc_storage) {

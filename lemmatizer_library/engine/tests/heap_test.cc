@@ -26,8 +26,9 @@ TEST(HeapTest, NameOf23CharactersIsAcceptedAnd24IsFatal) {
   } catch (const FatalError& error) {
     EXPECT_EQ(error.number(), 24);
   }
-  EXPECT_EQ(capture.errors(),
-            "** ERROR: Heap name longer than HEAP_NAME_MAX_LEN characters in 'INIT_HEAP' (24) **\n");
+  EXPECT_EQ(
+      capture.errors(),
+      "** ERROR: Heap name longer than HEAP_NAME_MAX_LEN characters in 'INIT_HEAP' (24) **\n");
   EXPECT_EQ(first_heap(), heap);
 }
 
@@ -94,7 +95,8 @@ TEST(HeapTest, ABlockThatCannotBeHadIsFatalAndKeepsNoHeap) {
     AllocationFailure only_the_record(1);
     EXPECT_THROW(INIT_HEAP(16, 4, "no room"), FatalError);
   }
-  EXPECT_EQ(capture.errors(), "** ERROR: couldn't allocate memory for cells in 'INIT_HEAP' (0) **\n");
+  EXPECT_EQ(capture.errors(),
+            "** ERROR: couldn't allocate memory for cells in 'INIT_HEAP' (0) **\n");
   EXPECT_EQ(first_heap(), before);
 }
 

@@ -32,21 +32,23 @@ std::string printed(LabelId id, int* count = nullptr) {
 
 std::string name_of(LabelId id) {
   std::string text;
-  for (const FatChar* c = id_to_label(id)->data.atomic->name; *c != 0; ++c) text += static_cast<char>(*c);
+  for (const FatChar* c = id_to_label(id)->data.atomic->name; *c != 0; ++c)
+    text += static_cast<char>(*c);
   return text;
 }
 
 TEST(LabelTest, StartupMakesTheSpecialLabelsThenTheLookupsWildcardIsSeven) {
   EXPECT_EQ(g_count_after_startup, 7);
-  const char* names[] = {"**EPSILON**", "**OTHER**", "**DUMMY_SYMBOL**", "**BOUNDARY_SYMBOL**",
-                         "*ALTCHAIN*", " ", "*"};
+  const char* names[] = {
+      "**EPSILON**", "**OTHER**", "**DUMMY_SYMBOL**", "**BOUNDARY_SYMBOL**", "*ALTCHAIN*",
+      " ",           "*"};
   for (LabelId id = 0; id < 7; ++id) {
     EXPECT_EQ(name_of(id), names[id]);
     EXPECT_EQ(id_to_label(id)->data.atomic->type, kSymbolLabel);
     EXPECT_EQ(id_to_label(id)->data.atomic->package, default_package());
   }
-  LabelId globals[] = {EPSILON, OTHER, DUMMY_SYMBOL, BOUNDARY_SYMBOL, ALTCHAIN_SYMBOL,
-                       SPACE_SYMBOL, STAR_SYMBOL};
+  LabelId globals[] = {EPSILON,         OTHER,        DUMMY_SYMBOL, BOUNDARY_SYMBOL,
+                       ALTCHAIN_SYMBOL, SPACE_SYMBOL, STAR_SYMBOL};
   for (LabelId id = 0; id < 7; ++id) EXPECT_EQ(globals[id], id);
   EXPECT_EQ(g_wildcard_id, 7);
   EXPECT_EQ(INTERN_SYMBOL("&"), 7);  // a later start-up finds it again
@@ -145,7 +147,8 @@ TEST(LabelTest, ALabelThatCannotBeMadeLeavesNothingBehind) {
   LabelId a = INTERN_SYMBOL("a");
   const std::string names[] = {"failing atomic", "failing tuple"};
   for (const std::string& name : names) {
-    while (label_count() % 100 != 0) INTERN_SYMBOL(("fill " + std::to_string(label_count())).c_str());
+    while (label_count() % 100 != 0)
+      INTERN_SYMBOL(("fill " + std::to_string(label_count())).c_str());
     Fat fat_name(name.c_str());
     std::int32_t count = label_count();
     LabelId made = kNoLabel;
@@ -153,11 +156,13 @@ TEST(LabelTest, ALabelThatCannotBeMadeLeavesNothingBehind) {
       DiagnosticsCapture capture;
       testing::AllocationFailure failure(successes);
       try {
-        made = name == "failing atomic" ? intern_atomic_label(fat_name.chars, package.chars, kSymbolLabel)
-                                        : INTERN_PAIR_LABEL(a, static_cast<LabelId>(count - 1));
+        made = name == "failing atomic"
+                   ? intern_atomic_label(fat_name.chars, package.chars, kSymbolLabel)
+                   : INTERN_PAIR_LABEL(a, static_cast<LabelId>(count - 1));
       } catch (const FatalError&) {
         EXPECT_EQ(label_count(), count);
-        EXPECT_EQ(capture.errors().rfind("** ERROR: Out of memory in '", 0), 0u) << capture.errors();
+        EXPECT_EQ(capture.errors().rfind("** ERROR: Out of memory in '", 0), 0u)
+            << capture.errors();
       }
       ASSERT_LT(successes, 10);
     }

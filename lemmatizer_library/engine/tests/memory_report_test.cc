@@ -52,8 +52,7 @@ TEST(MemoryReportTest, AddBlockFailureWritesTheSituationAndAbandons) {
       "    * Heaps *\n" +
       format("    Parse table vectors: %4ld bytes, %7ld in use, %7ld total (%ldK)\n", 8, 3, 3, 0) +
       format("                   Arcs: %4ld bytes, %7ld in use, %7ld total (%ldK)\n", 24, 1, 2, 0) +
-      "    " + std::string(70, '=') + "\n" +
-      "    Total: 0 Kbytes.\n" +
+      "    " + std::string(70, '=') + "\n" + "    Total: 0 Kbytes.\n" +
       format("Total %ld bytes in use.\n", stack_bytes + tables_bytes + arcs_bytes, 0, 0, 0);
   EXPECT_EQ(capture.errors(), expected);
 

@@ -49,8 +49,8 @@ TEST_F(NetworkTest, EmptyNetworkHasOneNonFinalState) {
   EXPECT_EQ(network_->state_count, 1);
   EXPECT_EQ(network_->start.state, network_->states.first);
   EXPECT_EQ(network_->start.state->flags & kStateFinal, 0);
-  EXPECT_EQ(network_->flags, kNetDeterministic | kNetPruned | kNetMinimized | kNetEpsilonFree |
-                                 kNetLoopFree);
+  EXPECT_EQ(network_->flags,
+            kNetDeterministic | kNetPruned | kNetMinimized | kNetEpsilonFree | kNetLoopFree);
   EXPECT_EQ(network_->labels->type, kLabelList);
   EXPECT_EQ(network_->labels->len, 0);
   EXPECT_EQ(network_->sigma->type, kBinaryVector);
@@ -126,9 +126,12 @@ TEST_F(LongStateTest, ARepeatIsToldAmongAnyNumberOfArcs) {
     int then;      // the label of the last arc (-1 EPSILON)
     bool still_deterministic;
   } cases[] = {
-      {kScannedArcs - 1, 0, false},          {kScannedArcs, kScannedArcs - 1, false},
-      {kScannedArcs + 1, 0, false},          {kScannedArcs + 1, kScannedArcs, false},
-      {3 * kScannedArcs, 2 * kScannedArcs, false}, {3 * kScannedArcs, 3 * kScannedArcs, true},
+      {kScannedArcs - 1, 0, false},
+      {kScannedArcs, kScannedArcs - 1, false},
+      {kScannedArcs + 1, 0, false},
+      {kScannedArcs + 1, kScannedArcs, false},
+      {3 * kScannedArcs, 2 * kScannedArcs, false},
+      {3 * kScannedArcs, 3 * kScannedArcs, true},
       {3 * kScannedArcs, -1, false},
   };
   for (const Case& c : cases) {
@@ -155,7 +158,7 @@ TEST_F(LongStateTest, InterleavedLongStatesKeepTheirOwnLabels) {
   EXPECT_TRUE(add(one, range(0, 2 * kScannedArcs)));
   EXPECT_TRUE(add(other, range(2 * kScannedArcs, 4 * kScannedArcs)));
   EXPECT_TRUE(add(one, range(4 * kScannedArcs, 5 * kScannedArcs)));  // labels new to `one`
-  EXPECT_TRUE(add(other, range(0, kScannedArcs)));                    // and new to `other`
+  EXPECT_TRUE(add(other, range(0, kScannedArcs)));                   // and new to `other`
   EXPECT_FALSE(add(one, {4 * kScannedArcs + 3}));
   EXPECT_TRUE(add(other, {5 * kScannedArcs}));
   EXPECT_FALSE(add(other, {3 * kScannedArcs}));

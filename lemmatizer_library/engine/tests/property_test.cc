@@ -44,7 +44,8 @@ SEQUENCE* sequence_of(std::int32_t element_type, std::int32_t length, std::size_
 
 std::vector<std::int32_t> property_values(const NETWORK* network) {
   std::vector<std::int32_t> values;
-  for (const PROP* p = network->props; p != nullptr; p = p->next) values.push_back(p->value->value.integer);
+  for (const PROP* p = network->props; p != nullptr; p = p->next)
+    values.push_back(p->value->value.integer);
   return values;
 }
 
@@ -80,7 +81,8 @@ TEST_F(PropertyTest, SharedNamesAreNotFreed) {
   LabelId symbol = INTERN_SYMBOL("shared symbol name");
   FatChar* label_name = id_to_label(symbol)->data.atomic->name;
   free_name(label_name);
-  EXPECT_EQ(FIND_ATOMIC_LABEL(THIN_TO_TEMP_FAT("shared symbol name"), nullptr, kSymbolLabel), symbol);
+  EXPECT_EQ(FIND_ATOMIC_LABEL(THIN_TO_TEMP_FAT("shared symbol name"), nullptr, kSymbolLabel),
+            symbol);
   free_name(THIN_TO_FAT("shared symbol name"));
   free_name(nullptr);
   // A property may name itself by a keyword: freeing the network leaves the keyword alone.

@@ -85,8 +85,8 @@ Load load() {
   cells.alphabets.insert({compacted->labels, compacted->arc_labels});
   compacted->range_map_length = 2;
   compacted->lower_range_map = static_cast<RANGE_ENTRY*>(allocate_zeroed(2, sizeof(RANGE_ENTRY)));
-  compacted->lower_range_map[1] = RANGE_ENTRY{INTERN_SYMBOL("a"), 1,
-                                              static_cast<LabelId*>(allocate_zeroed(1, sizeof(LabelId)))};
+  compacted->lower_range_map[1] = RANGE_ENTRY{
+      INTERN_SYMBOL("a"), 1, static_cast<LabelId*>(allocate_zeroed(1, sizeof(LabelId)))};
 
   NETWORK* tabular = make_standard(cells);  // the standard part read before its table
   auto* table = static_cast<NTT_TABLE*>(allocate_zeroed(1, sizeof(NTT_TABLE)));

@@ -42,10 +42,11 @@ TEST(StartupRetryTest, AStartUpShortOfMemoryGoesOnWhereItStopped) {
     EXPECT_NE(heap, nullptr);
   }
   EXPECT_EQ(label_count(), 7);
-  const char* special_names[] = {"**EPSILON**", "**OTHER**", "**DUMMY_SYMBOL**", "**BOUNDARY_SYMBOL**",
-                                 "*ALTCHAIN*", " ", "*"};
-  LabelId special_ids[] = {EPSILON, OTHER, DUMMY_SYMBOL, BOUNDARY_SYMBOL, ALTCHAIN_SYMBOL, SPACE_SYMBOL,
-                           STAR_SYMBOL};
+  const char* special_names[] = {
+      "**EPSILON**", "**OTHER**", "**DUMMY_SYMBOL**", "**BOUNDARY_SYMBOL**", "*ALTCHAIN*",
+      " ",           "*"};
+  LabelId special_ids[] = {EPSILON,         OTHER,        DUMMY_SYMBOL, BOUNDARY_SYMBOL,
+                           ALTCHAIN_SYMBOL, SPACE_SYMBOL, STAR_SYMBOL};
   for (LabelId id = 0; id < 7; ++id) {
     EXPECT_EQ(special_ids[id], id);
     EXPECT_EQ(text_of(id_to_label(id)->data.atomic->name), special_names[id]);

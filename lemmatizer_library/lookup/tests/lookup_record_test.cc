@@ -47,7 +47,8 @@ TEST_F(LookupRecordTest, WordsAreCutByTheLastNetworkAndLookedUpInTheFirst) {
   EXPECT_EQ(record->others->count, 2);
   EXPECT_EQ(record->lower_trie, third->lower_trie);
   EXPECT_EQ(record->upper_trie, first->upper_trie);
-  EXPECT_EQ(capture.errors(), "WARNING: Transducer 1 not vectorized,  needs :VECTORIZE-N 1 property\n");
+  EXPECT_EQ(capture.errors(),
+            "WARNING: Transducer 1 not vectorized,  needs :VECTORIZE-N 1 property\n");
   // The last network's symbols a and b do not spell the first network's symbol ab.
   EXPECT_EQ(lookup(record, "ab"), Texts{});
 }
@@ -60,7 +61,8 @@ TEST_F(LookupRecordTest, VectorizedFurtherNetworksGetLowerRangeMapsUntilOneIsNot
   NETWORK* after = network_of({symbol("d")});
   after->start.state->flags |= kStateVectorized;
   load_all({network_of({symbol("a")}), vectorized, plain, after});
-  EXPECT_EQ(capture.errors(), "WARNING: Transducer 2 not vectorized,  needs :VECTORIZE-N 1 property\n");
+  EXPECT_EQ(capture.errors(),
+            "WARNING: Transducer 2 not vectorized,  needs :VECTORIZE-N 1 property\n");
 
   ASSERT_NE(vectorized->lower_range_map, nullptr);
   const RANGE_ENTRY& a = vectorized->lower_range_map[symbol("a")];

@@ -23,11 +23,8 @@ TEST_F(PathTextTest, TextsOfTheBoundOrLongerAreCutBeforeTheFirstSymbolThatDidNot
   };
   const std::string n99(99, 'n'), n100(100, 'h'), n199(199, 'x'), n200(200, 'y');
   const Case cases[] = {
-      {{n199}, 199, n199},
-      {{n200}, 200, ""},
-      {{n100, n99}, 199, n100 + n99},
-      {{n100, n100}, 200, n100},
-      {{"a", "", "b"}, 2, "ab"},  // EPSILON adds nothing
+      {{n199}, 199, n199},       {{n200}, 200, ""},         {{n100, n99}, 199, n100 + n99},
+      {{n100, n100}, 200, n100}, {{"a", "", "b"}, 2, "ab"},  // EPSILON adds nothing
   };
   for (const Case& c : cases) {
     std::vector<LabelId> ids;

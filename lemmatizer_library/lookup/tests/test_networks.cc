@@ -32,8 +32,7 @@ ALPHABET* label_list(const std::vector<LabelId>& ids) {
 // The description of `described` for the network writer, its labels named by their indexes
 // in `arc_labels`. Only the number of labels goes into a block, so the labels stay empty.
 network_writer::Network writer_network(const NetSpec& described,
-                                       const std::vector<LabelId>& arc_labels,
-                                       bool names_matter) {
+                                       const std::vector<LabelId>& arc_labels, bool names_matter) {
   network_writer::Network network;
   if (names_matter) network.flags |= network_writer::stored_flag::kNamesMatter;
   network.alphabet.labels.resize(arc_labels.size());
@@ -42,8 +41,8 @@ network_writer::Network writer_network(const NetSpec& described,
     network.states[s].final = described.final[s];
   }
   for (const NetSpec::Arc& arc : described.arcs) {
-    const auto index = std::find(arc_labels.begin(), arc_labels.end(), arc.label) -
-                       arc_labels.begin();
+    const auto index =
+        std::find(arc_labels.begin(), arc_labels.end(), arc.label) - arc_labels.begin();
     network.states[arc.from].arcs.push_back({static_cast<std::int32_t>(index), arc.to});
   }
   return network;
@@ -96,8 +95,8 @@ NETWORK* make_standard(const NetSpec& described) {
 std::vector<std::uint8_t> encode_block(const NetSpec& described, const BlockLayout& layout,
                                        std::vector<LabelId>* arc_labels) {
   *arc_labels = distinct_labels(described, true);
-  const network_writer::CompactedArcs compacted{static_cast<std::uint8_t>(layout.type), {},
-                                                static_cast<std::uint32_t>(layout.padding)};
+  const network_writer::CompactedArcs compacted{
+      static_cast<std::uint8_t>(layout.type), {}, static_cast<std::uint32_t>(layout.padding)};
   return network_writer::encode_arc_block(
              writer_network(described, *arc_labels, layout.names_matter), compacted)
       .bytes;

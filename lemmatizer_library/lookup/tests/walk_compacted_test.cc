@@ -42,7 +42,7 @@ NetSpec sample_spec(bool many_labels) {
   return described;
 }
 
-const char* const kWords[] = {"cat", "a",  "ab", "abbbc", "ac", "xa", "yy", "",
+const char* const kWords[] = {"cat", "a",  "ab", "abbbc", "ac", "xa",   "yy", "",
                               "&",   "&&", "a&", "c&t",   "w5", "w39s", "w3&"};
 // No star here stands after a symbol of the loop: there the compacted walk, which goes on in
 // star mode first, meets the path limit before any longer result.
@@ -52,7 +52,8 @@ std::vector<BlockLayout> every_layout() {
   std::vector<BlockLayout> layouts;
   for (int type = 0; type <= 4; ++type) {
     for (bool names_matter : {false, true}) {
-      for (int padding = 0; padding < 4; ++padding) layouts.push_back({type, names_matter, padding});
+      for (int padding = 0; padding < 4; ++padding)
+        layouts.push_back({type, names_matter, padding});
     }
   }
   return layouts;
@@ -143,7 +144,7 @@ TEST_F(WalkCompactedTest, ABlockOfOverlappingStatesIsWalkedOverItsBytes) {
   std::vector<std::uint8_t> block = {0x01};  // type 1
   NetSpec described;
   for (int k = 0; k < kArcs; ++k) {
-    block.push_back(k + 1 == kArcs ? 0x60 : 0x40);             // a, final, the last one last
+    block.push_back(k + 1 == kArcs ? 0x60 : 0x40);                // a, final, the last one last
     block.push_back(static_cast<std::uint8_t>(1 + 2 * (k + 1)));  // the state of the next arc
     described.add_state(true);
   }

@@ -29,7 +29,7 @@ TEST_F(WalkStandardTest, ResultsComeDepthFirstInArcOrderAndNothingIsMerged) {
   described.add_arc(0, symbol("a"), s1);
   described.add_arc(s1, label("Y", ""), described.add_state(true));  // tried after s1 delivers
   described.add_arc(0, label("Z", "a"), described.add_state(true));
-  described.add_path({label("Z", "a")});                        // the same text by another path
+  described.add_path({label("Z", "a")});  // the same text by another path
   const LOOKUP_RECORD* record = load(make_standard(described));
   EXPECT_EQ(lookup(record, "a"), (Texts{"a", "aY", "Z", "Z"}));
   EXPECT_EQ(RESULT_COUNT(), 4);
@@ -65,8 +65,8 @@ TEST_F(WalkStandardTest, UnknownSymbolsMatchOnlyArcsWhoseLowerSideIsOther) {
 
 NetSpec wildcard_spec() {
   NetSpec described;
-  for (LabelId id : {symbol("a"), symbol("1"), symbol("#"), label("5", "b"), label("c", "2"),
-                     label("E", "")}) {
+  for (LabelId id :
+       {symbol("a"), symbol("1"), symbol("#"), label("5", "b"), label("c", "2"), label("E", "")}) {
     described.add_path({id});
   }
   return described;
@@ -211,8 +211,8 @@ TEST_F(WalkStandardTest, TheBudgetOfArcVisitsEndsALookupOfExponentiallyManyPaths
 // A state of many arcs is walked through its index by lower side, in arc order all the same.
 TEST_F(WalkStandardTest, AStateOfManyArcsGivesItsResultsInArcOrder) {
   NetSpec described;
-  const char* const kLowers[] = {"a", "", "b", "a", "c", "", "a", "d", "e", "", "f", "a",
-                                 "g", "h", "", "a", "?", "i", "a", "j"};
+  const char* const kLowers[] = {"a", "",  "b", "a", "c", "",  "a", "d", "e", "",
+                                 "f", "a", "g", "h", "",  "a", "?", "i", "a", "j"};
   for (std::size_t k = 0; k < std::size(kLowers); ++k) {
     described.add_arc(0, label("U" + std::to_string(k), kLowers[k]), described.add_state(true));
   }

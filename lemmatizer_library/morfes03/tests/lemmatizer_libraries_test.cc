@@ -74,8 +74,8 @@ class LemmatizerLibrariesTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(spanish().bound()) << dlerror();
     ASSERT_TRUE(basque().bound()) << dlerror();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("lemmatizer_test_" + std::to_string(getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("lemmatizer_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override {

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "tools/network_writer/byte_encoding.h"
 #include "lemmatizer_library/engine/diagnostics.h"
 #include "lemmatizer_library/engine/startup.h"
 #include "lemmatizer_library/engine/testing/diagnostics_capture.h"
@@ -12,6 +11,7 @@
 #include "lemmatizer_library/reader/object_reader.h"
 #include "lemmatizer_library/reader/sigma_recovery.h"
 #include "lemmatizer_library/reader/tests/reader_testing.h"
+#include "tools/network_writer/byte_encoding.h"
 
 namespace fst {
 namespace {
@@ -100,7 +100,8 @@ TEST(DamagedFileTest, TheFatalErrorsOfTheFailureTable) {
        fatal_line("Illegal negative label", "GET_ALPHABET", -2)},
       {"negative component after one beyond the atoms", file_of({network_of({u"a"}, {{5, -2}}, 2)}),
        fatal_line("Illegal negative label", "GET_ALPHABET", -2)},
-      {"two epsilons", file_of({network_of({u"a"}, {{0}, {2}, {0}})}), fatal_line("Two epsilons?", "REMOVE_EPSILON", 0)},
+      {"two epsilons", file_of({network_of({u"a"}, {{0}, {2}, {0}})}),
+       fatal_line("Two epsilons?", "REMOVE_EPSILON", 0)},
       {"SAVED-SIGMA integer", file_of({with_property(nw::make_integer(3), u"SAVED-SIGMA")}),
        fatal_line("Unexpected type of SAVED-SIGMA", "RECOVER_SIGMA", 0)},
       {"SAVED-SIGMA of byte blocks",
@@ -110,12 +111,15 @@ TEST(DamagedFileTest, TheFatalErrorsOfTheFailureTable) {
        file_of({with_property(nw::make_sequence(-1, {nw::make_byte_block({})}), u"SAVED-SIGMA")}),
        fatal_line("Illegal object type", "OBJ_TO_SYMBOL_ID", 6)},
       {"SAVED-SIGMA pair of strings",
-       file_of({with_property(nw::make_sequence(-1, {nw::make_sequence(2, {nw::make_string(u"x")}, 4)}),
-                              u"SAVED-SIGMA")}),
+       file_of(
+           {with_property(nw::make_sequence(-1, {nw::make_sequence(2, {nw::make_string(u"x")}, 4)}),
+                          u"SAVED-SIGMA")}),
        fatal_line("Wrong type of array", "OBJ_TO_TUPLE_ID", 2)},
-      {"arc block cut short", file_of_records({numbers({1, 0, nw::stored_flag::kCompacted, 0, 0, 2, 0, 1, 1, 10, 0, 1})}),
+      {"arc block cut short",
+       file_of_records({numbers({1, 0, nw::stored_flag::kCompacted, 0, 0, 2, 0, 1, 1, 10, 0, 1})}),
        fatal_line("Read error", "GET_ARC_BLOCK", 0)},
-      {"no state at loc", file_of_records({raw_record(10, 1, 0, two_labels(), arc(0, true) + numbers({5}))}),
+      {"no state at loc",
+       file_of_records({raw_record(10, 1, 0, two_labels(), arc(0, true) + numbers({5}))}),
        fatal_line("no state at loc", "get_arc", 5)},
   });
 }
@@ -126,7 +130,8 @@ TEST(DamagedFileTest, AnAlphabetPropertyThatIsNoSequenceIsFatal) {
   integer.type = kIntegerObject;
   testing::DiagnosticsCapture capture;
   EXPECT_THROW(PROP_VAL_TO_ALPH(&integer, 0), FatalError);
-  EXPECT_EQ(capture.errors(), fatal_line("Unexpected type of alphabet property", "PROP_VAL_TO_ALPH", 0));
+  EXPECT_EQ(capture.errors(),
+            fatal_line("Unexpected type of alphabet property", "PROP_VAL_TO_ALPH", 0));
 }
 
 TEST(DamagedFileTest, ShortReadsOfByteBlocksAndTables) {
@@ -138,7 +143,9 @@ TEST(DamagedFileTest, ShortReadsOfByteBlocksAndTables) {
   Bytes table_cut = file_of({tabular});
   table_cut.resize(table_cut.size() - 3);
   expect_failures({
-      {"byte block", file_of_records({numbers({1, 0, 0, 1}) + Bytes{1, 'B', 0} + numbers({6, 10}) + Bytes{1, 2, 3, 4, 5}}),
+      {"byte block",
+       file_of_records(
+           {numbers({1, 0, 0, 1}) + Bytes{1, 'B', 0} + numbers({6, 10}) + Bytes{1, 2, 3, 4, 5}}),
        warning_line("Read error", "GET_BYTE_BLOCK", 5) + "Unexpected end-of-file\n"},
       {"transition table", table_cut, fatal_line("Read failed.\n", "NTT_read_table", 0)},
   });
@@ -163,40 +170,50 @@ TEST(DamagedFileTest, BoundsThatTheFileBreaksAreFatalErrorsOfTheirReaders) {
        fatal_line("Atom index out of range", "GET_ALPHABET", 5)},
       {"negative label count", file_of_records({record_start() + numbers({-1, 1})}),
        fatal_line("Negative label count", "GET_ALPHABET", -1)},
-      {"arity 0", file_of_records({record_start() + numbers({1, 0})}), fatal_line("Bad arity", "GET_ALPHABET", 0)},
-      {"negative arity", file_of_records({record_start() + numbers({1, -2})}), fatal_line("Bad arity", "GET_ALPHABET", -2)},
+      {"arity 0", file_of_records({record_start() + numbers({1, 0})}),
+       fatal_line("Bad arity", "GET_ALPHABET", 0)},
+      {"negative arity", file_of_records({record_start() + numbers({1, -2})}),
+       fatal_line("Bad arity", "GET_ALPHABET", -2)},
       {"arity beyond 16 bits", file_of_records({record_start() + numbers({0, 40000})}),
        fatal_line("Bad arity", "GET_ALPHABET", 40000)},
       {"negative string length", file_of_records({numbers({1, 0, 0, 1, -1})}),
        fatal_line("Negative string length", "GET_FAT_STR", -1)},
-      {"negative sequence length", file_of_records({numbers({1, 0, 0, 1, 1}) + Bytes{0, 'P'} + numbers({5, -2, 0})}),
+      {"negative sequence length",
+       file_of_records({numbers({1, 0, 0, 1, 1}) + Bytes{0, 'P'} + numbers({5, -2, 0})}),
        fatal_line("Negative sequence length", "get_sequence", -2)},
-      {"negative byte block length", file_of_records({numbers({1, 0, 0, 1, 1}) + Bytes{0, 'P'} + numbers({6, -3})}),
+      {"negative byte block length",
+       file_of_records({numbers({1, 0, 0, 1, 1}) + Bytes{0, 'P'} + numbers({6, -3})}),
        fatal_line("Negative byte block length", "GET_BYTE_BLOCK", -3)},
       {"nesting", file_of({with_property(nested_sequences(kMaxSequenceNesting + 1))}),
        fatal_line("Sequences nested too deeply", "get_sequence", kMaxSequenceNesting + 1)},
       {"FSTPAIR of one symbol",
-       file_of({with_property(nw::make_sequence(-1, {nw::make_sequence(-1, {nw::make_string(u"x")}, 4)}),
-                              u"SAVED-SIGMA")}),
+       file_of({with_property(
+           nw::make_sequence(-1, {nw::make_sequence(-1, {nw::make_string(u"x")}, 4)}),
+           u"SAVED-SIGMA")}),
        fatal_line("Bad FSTPAIR length", "OBJ_TO_TUPLE_ID", 1)},
-      {"label index", file_of_records({raw_record(1, 1, 0, two_labels(), arc(2, true) + numbers({0}))}),
+      {"label index",
+       file_of_records({raw_record(1, 1, 0, two_labels(), arc(2, true) + numbers({0}))}),
        fatal_line("Label index out of range", "get_arc", 2)},
       {"no arc header", file_of_records({raw_record(1, 1, 0, two_labels(), Bytes{0x20, 0x00})}),
        fatal_line("Arc header expected", "get_arc", 0x20)},
       {"no arc header after an arc",
-       file_of_records({raw_record(2, 2, 0, two_labels(), arc(0, false) + numbers({1}) + Bytes{0x01, 0x00})}),
+       file_of_records(
+           {raw_record(2, 2, 0, two_labels(), arc(0, false) + numbers({1}) + Bytes{0x01, 0x00})}),
        fatal_line("Arc header expected", "get_arc", 0x01)},
-      {"state number", file_of_records({raw_record(2, 1, 0, two_labels(), arc(0, true) + numbers({7}))}),
+      {"state number",
+       file_of_records({raw_record(2, 1, 0, two_labels(), arc(0, true) + numbers({7}))}),
        fatal_line("State number out of range", "get_arc", 7)},
       {"new state without arcs beyond the count",
        file_of_records({raw_record(1, 1, 0, two_labels(), arc(0, true) + numbers({1}))}),
        fatal_line("More states than the state count", "get_arc", 1)},
       {"new state with arcs beyond the count",
-       file_of_records({raw_record(1, 2, 0, two_labels(), arc(0, true) + arc(1, true) + numbers({0}))}),
+       file_of_records(
+           {raw_record(1, 2, 0, two_labels(), arc(0, true) + arc(1, true) + numbers({0}))}),
        fatal_line("More states than the state count", "get_arc", 1)},
       {"start offset beyond the block", file_of({compacted_far}),
        fatal_line("Start offset outside the arc block", "GET_ARC_BLOCK", 100)},
-      {"empty arc block", file_of({compacted_empty}), fatal_line("Start offset outside the arc block", "GET_ARC_BLOCK", 0)},
+      {"empty arc block", file_of({compacted_empty}),
+       fatal_line("Start offset outside the arc block", "GET_ARC_BLOCK", 0)},
   });
 }
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/network_writer/byte_encoding.h"
 #include "lemmatizer_library/engine/startup.h"
 #include "lemmatizer_library/reader/tests/reader_testing.h"
+#include "tools/network_writer/byte_encoding.h"
 
 namespace fst {
 namespace {
@@ -90,8 +90,9 @@ TEST(HeaderReaderTest, TheEarliestDateIsRefusedWithBothDateLines) {
   std::string shown = GMT_DATE(local);
   LoadedFile loaded(header.bytes());
   EXPECT_TRUE(loaded.failed());
-  EXPECT_EQ(loaded.errors(), "             File date is: " + shown + "\n" + "Earliest possible date is: " + shown +
-                                 "\n" + fatal_line("Bad file date", "GET_HEADER", -1));
+  EXPECT_EQ(loaded.errors(), "             File date is: " + shown + "\n" +
+                                 "Earliest possible date is: " + shown + "\n" +
+                                 fatal_line("Bad file date", "GET_HEADER", -1));
   EXPECT_NE(shown.find("March 01, 1990 00:00:00 GMT"), std::string::npos);
 
   header.date += 1;  // a second later is accepted
@@ -110,7 +111,8 @@ TEST(HeaderReaderTest, EveryBadFieldIsFatalWithItsMessage) {
     return header;
   };
   const Case cases[] = {
-      {"file length 0", with([](RawHeader& h) { h.file_length = 0; }), fatal_line("Bad file length", "GET_HEADER", 0)},
+      {"file length 0", with([](RawHeader& h) { h.file_length = 0; }),
+       fatal_line("Bad file length", "GET_HEADER", 0)},
       {"header longer than the file", with([](RawHeader& h) { h.file_length = 23; }),
        fatal_line("Bad header length", "GET_HEADER", 24)},
       {"header shorter than 20", with([](RawHeader& h) { h.header_length = 19; }),

@@ -15,9 +15,8 @@ TEST(ReadFixedDestination, ByteOrderDependsOnTheFieldsOffset) {
     std::uint32_t expected;
   };
   const Case cases[] = {
-      {1, 0, 0x11},       {1, 3, 0x11},
-      {2, 1, 0x1122},     {2, 2, 0x2211},
-      {3, 1, 0x113322},   {3, 2, 0x221133},
+      {1, 0, 0x11},       {1, 3, 0x11},       {2, 1, 0x1122},
+      {2, 2, 0x2211},     {3, 1, 0x113322},   {3, 2, 0x221133},
       {4, 1, 0x11332244}, {4, 2, 0x22114433}, {4, 4, 0x44332211},
   };
   for (const Case& c : cases) {

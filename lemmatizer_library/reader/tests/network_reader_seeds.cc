@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/network_writer/network_file_writer.h"
 #include "lemmatizer_library/reader/tests/reader_testing.h"
+#include "tools/network_writer/network_file_writer.h"
 #include "tools/network_writer/word_network.h"
 
 namespace nw = network_writer;
@@ -44,9 +44,11 @@ int main(int argc, char** argv) {
     }
   }
   nw::Network seven = small_network();
-  seven.table = nw::TransitionTable{0, {{1, "a", ""}, {2, "b", "c"}}, {1}, {2}, {3}, {4}, {5}, {6}, {7}};
+  seven.table =
+      nw::TransitionTable{0, {{1, "a", ""}, {2, "b", "c"}}, {1}, {2}, {3}, {4}, {5}, {6}, {7}};
   save(folder, "table_seven.fst", fst::testing::file_of({seven}));
   save(folder, "words.fst",
-       fst::testing::file_of({nw::compile_word_network({{"etxeak", "IZE/etxe"}, {"etxeak", "ADJ/etxeak"}, {"da", "ADI/izan"}})}));
+       fst::testing::file_of({nw::compile_word_network(
+           {{"etxeak", "IZE/etxe"}, {"etxeak", "ADJ/etxeak"}, {"da", "ADI/izan"}})}));
   return 0;
 }

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/network_writer/byte_encoding.h"
 #include "lemmatizer_library/engine/startup.h"
 #include "lemmatizer_library/reader/tests/reader_testing.h"
+#include "tools/network_writer/byte_encoding.h"
 
 namespace fst {
 namespace {
@@ -46,7 +46,8 @@ TEST(NetworkReaderTest, DestinationsOfAllThreeFormsAndTheReturnToEarlierStates) 
   LoadedFile loaded(file_of({network}));
   ASSERT_FALSE(loaded.failed()) << loaded.errors();
   NETWORK* read = loaded.network();
-  EXPECT_EQ(states_text(read), "s0 start: a -> s1, c -> s3\ns1: b -> s2, c -> s0\ns2 final:\ns3 final:\n");
+  EXPECT_EQ(states_text(read),
+            "s0 start: a -> s1, c -> s3\ns1: b -> s2, c -> s0\ns2 final:\ns3 final:\n");
   EXPECT_EQ(read->state_count, 4);
   EXPECT_EQ(read->arc_count, 4);
   EXPECT_EQ(alphabet_text(read->labels), "a b c");
@@ -132,7 +133,8 @@ TEST(NetworkReaderTest, ARecordOfNoStatesLeavesItsPositionEmpty) {
   nothing.overrides.state_count = 0;
   LoadedFile loaded(file_of({nothing, abc_network()}));
   ASSERT_FALSE(loaded.failed()) << loaded.errors();
-  EXPECT_EQ(loaded.errors(), warning_line("fewer than 1 state expected!", "NETWORK_FROM_STREAM", 0));
+  EXPECT_EQ(loaded.errors(),
+            warning_line("fewer than 1 state expected!", "NETWORK_FROM_STREAM", 0));
   ASSERT_EQ(loaded.networks()->count, 2);
   EXPECT_EQ(loaded.network(0), nullptr);
   EXPECT_EQ(alphabet_text(loaded.network(1)->labels), "a b c");
@@ -159,7 +161,8 @@ TEST(NetworkReaderTest, PropertiesKeepEveryTypeOfValueInFileOrder) {
     for (const FatChar* c = p->name; *c; ++c) name += static_cast<char>(*c);
     names.push_back(name);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"INT", "CHAR", "TEXT", "SYMBOL", "PACKAGED", "NESTED", "OBJECTS", "BYTES"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"INT", "CHAR", "TEXT", "SYMBOL", "PACKAGED", "NESTED",
+                                             "OBJECTS", "BYTES"}));
   const PROP* p = prop;
   EXPECT_EQ(p->value->value.integer, -300);
   p = p->next;
@@ -193,8 +196,11 @@ TEST(NetworkReaderTest, SavedSigmaGivesTheSigmaAndLeavesTheProperties) {
   const Case cases[] = {
       {"strings", nw::make_string_sequence({u"x", u"y"}), "x y", ""},
       {"LISP NIL", nw::make_lisp_nil(), "none", ""},
-      {"OTHER of INTERLISP", nw::make_sequence(3, {nw::make_symbol(u"INTERLISP", u"OTHER")}), "?", ""},
-      {"a pair", nw::make_sequence(-1, {nw::make_sequence(-1, {nw::make_string(u"x"), nw::make_string(u"y")}, 4)}),
+      {"OTHER of INTERLISP", nw::make_sequence(3, {nw::make_symbol(u"INTERLISP", u"OTHER")}), "?",
+       ""},
+      {"a pair",
+       nw::make_sequence(
+           -1, {nw::make_sequence(-1, {nw::make_string(u"x"), nw::make_string(u"y")}, 4)}),
        "<x:y>", "\nFSTPAIR in SIGMA is not legal in standard mode.\n"},
   };
   for (const Case& c : cases) {

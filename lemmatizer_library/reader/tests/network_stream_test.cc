@@ -19,9 +19,10 @@ TEST(NetworkStreamTest, NumbersDecodeSignAndContinuationBytes) {
     std::int32_t value;
   };
   const Case cases[] = {
-      {{0x05}, 5},          {{0x45}, -5},         {{0x3F}, 63},  {{0x80, 0x40}, 64},
-      {{0x7F}, -63},        {{0x81, 0x00}, 128},  {{0xC1, 0x00}, -128},
-      {{0x80, 0x80, 0x01}, 1},  // leading zero groups
+      {{0x05}, 5},          {{0x45}, -5},
+      {{0x3F}, 63},         {{0x80, 0x40}, 64},
+      {{0x7F}, -63},        {{0x81, 0x00}, 128},
+      {{0xC1, 0x00}, -128}, {{0x80, 0x80, 0x01}, 1},  // leading zero groups
   };
   for (const Case& c : cases) {
     MemoryFile file(c.bytes);

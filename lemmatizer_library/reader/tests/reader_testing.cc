@@ -8,9 +8,9 @@
 #include "lemmatizer_library/engine/release.h"
 #include "lemmatizer_library/engine/startup.h"
 #include "lemmatizer_library/engine/testing/diagnostics_capture.h"
+#include "lemmatizer_library/reader/network_reader.h"
 #include "tools/network_writer/object_writer.h"
 #include "tools/network_writer/standard_arcs.h"
-#include "lemmatizer_library/reader/network_reader.h"
 
 namespace fst::testing {
 
@@ -47,8 +47,8 @@ Bytes file_of(std::vector<network_writer::Network> networks) {
   return network_writer::write_network_file(file);
 }
 
-network_writer::Network network_of(const std::vector<std::u16string>& atoms, std::vector<std::vector<int32_t>> labels,
-                                   int32_t arity) {
+network_writer::Network network_of(const std::vector<std::u16string>& atoms,
+                                   std::vector<std::vector<int32_t>> labels, int32_t arity) {
   network_writer::Network network;
   std::vector<network_writer::Object> names;
   for (const auto& atom : atoms) names.push_back(network_writer::make_string(atom));
@@ -58,8 +58,9 @@ network_writer::Network network_of(const std::vector<std::u16string>& atoms, std
   return network;
 }
 
-Bytes raw_record(int64_t state_count, int64_t arc_count, uint32_t flags, const network_writer::Network& description,
-                 const Bytes& arcs, int64_t byte_count_delta) {
+Bytes raw_record(int64_t state_count, int64_t arc_count, uint32_t flags,
+                 const network_writer::Network& description, const Bytes& arcs,
+                 int64_t byte_count_delta) {
   Bytes record;
   network_writer::put_number(record, state_count);
   network_writer::put_number(record, arc_count);
@@ -69,7 +70,8 @@ Bytes raw_record(int64_t state_count, int64_t arc_count, uint32_t flags, const n
   record.insert(record.end(), arcs.begin(), arcs.end());
   // The byte count counts its own bytes too.
   auto total = static_cast<int64_t>(record.size()) + 1;
-  while (static_cast<int64_t>(record.size() + network_writer::number_length(total)) != total) ++total;
+  while (static_cast<int64_t>(record.size() + network_writer::number_length(total)) != total)
+    ++total;
   network_writer::put_number(record, total + byte_count_delta);
   return record;
 }
@@ -79,8 +81,9 @@ Bytes file_of_records(const std::vector<Bytes>& records) {
   for (const Bytes& record : records) body.insert(body.end(), record.begin(), record.end());
   network_writer::Header header;
   Bytes probe = network_writer::header_bytes(header, 1, static_cast<uint32_t>(records.size()));
-  Bytes file = network_writer::header_bytes(header, static_cast<uint32_t>(probe.size() + body.size()),
-                                            static_cast<uint32_t>(records.size()));
+  Bytes file =
+      network_writer::header_bytes(header, static_cast<uint32_t>(probe.size() + body.size()),
+                                   static_cast<uint32_t>(records.size()));
   file.insert(file.end(), body.begin(), body.end());
   return file;
 }
@@ -92,9 +95,10 @@ Bytes varied_file() {
   standard.states[0].arcs = {{0, 1}, {1, 2}};
   standard.states[1].arcs = {{2, 2}};
   standard.states[2].final = true;
-  standard.properties = {{u"SAVED-SIGMA", nw::make_string_sequence({u"a", u"b"})},
-                         {u"BYTES", nw::make_byte_block({9, 8, 7})},
-                         {u"LIST", nw::make_sequence(-1, {nw::make_symbol(u"P", u"s"), nw::make_character(u'c')})}};
+  standard.properties = {
+      {u"SAVED-SIGMA", nw::make_string_sequence({u"a", u"b"})},
+      {u"BYTES", nw::make_byte_block({9, 8, 7})},
+      {u"LIST", nw::make_sequence(-1, {nw::make_symbol(u"P", u"s"), nw::make_character(u'c')})}};
   nw::Network compacted = standard;
   compacted.compacted = nw::CompactedArcs{2, {}};
   nw::Network tabular = network_of({u"x"}, {{2}});

@@ -57,14 +57,15 @@ class LoadedFile {
 Bytes file_of(std::vector<network_writer::Network> networks);
 
 // A network of `atoms` (string atoms 2, 3, ...) whose labels are the atom indexes `labels`.
-network_writer::Network network_of(const std::vector<std::u16string>& atoms, std::vector<std::vector<int32_t>> labels,
-                                   int32_t arity = 1);
+network_writer::Network network_of(const std::vector<std::u16string>& atoms,
+                                   std::vector<std::vector<int32_t>> labels, int32_t arity = 1);
 
 // A record written by hand, for damaged files: the counts and stored flags, the properties and
 // the label alphabet of `description`, then `arcs` as they stand, then the byte count that
 // covers the record (plus `byte_count_delta`).
-Bytes raw_record(int64_t state_count, int64_t arc_count, uint32_t flags, const network_writer::Network& description,
-                 const Bytes& arcs, int64_t byte_count_delta = 0);
+Bytes raw_record(int64_t state_count, int64_t arc_count, uint32_t flags,
+                 const network_writer::Network& description, const Bytes& arcs,
+                 int64_t byte_count_delta = 0);
 
 // A file of a default header and `records` as they stand.
 Bytes file_of_records(const std::vector<Bytes>& records);

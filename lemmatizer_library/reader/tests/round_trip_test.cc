@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "tools/network_writer/compacted_block.h"
 #include "lemmatizer_library/engine/diagnostics.h"
 #include "lemmatizer_library/reader/header_reader.h"
 #include "lemmatizer_library/reader/tests/reader_testing.h"
+#include "tools/network_writer/compacted_block.h"
 #include "tools/network_writer/standard_arcs.h"
 #include "tools/network_writer/word_network.h"
 
@@ -23,7 +23,8 @@ using testing::network_of;
 using testing::states_text;
 
 nw::Network looping_transducer() {
-  nw::Network network = network_of({u"a", u"b", u"c"}, {{2, 3}, {3, 3}, {0, 4}, {4, -1}, {2, 0}}, 2);
+  nw::Network network =
+      network_of({u"a", u"b", u"c"}, {{2, 3}, {3, 3}, {0, 4}, {4, -1}, {2, 0}}, 2);
   network.states.resize(5);
   network.states[0].arcs = {{0, 3}, {1, 1}};
   network.states[1].arcs = {{2, 2}, {3, 0}, {4, 4}};
@@ -125,7 +126,8 @@ TEST(RoundTripTest, EveryByteOutsideRawRunsComesThroughTheByteInput) {
   io_operations().get_byte = counting_get_byte;
   LoadedFile loaded(bytes);  // puts the standard operations back when done
   ASSERT_FALSE(loaded.failed()) << loaded.errors();
-  EXPECT_EQ(g_bytes_taken, static_cast<int>(bytes.size()) - static_cast<int>(network_file_header().header_length - 20));
+  EXPECT_EQ(g_bytes_taken, static_cast<int>(bytes.size()) -
+                               static_cast<int>(network_file_header().header_length - 20));
 }
 
 }  // namespace

@@ -139,7 +139,8 @@ struct TableWithAlphabet {
   NTT_TABLE table{};
   NTT_ALPHABET alphabet{};
   std::vector<LabelId> ids;
-  TableWithAlphabet(std::vector<LabelId> alphabet_ids, std::int16_t other_column) : ids(std::move(alphabet_ids)) {
+  TableWithAlphabet(std::vector<LabelId> alphabet_ids, std::int16_t other_column)
+      : ids(std::move(alphabet_ids)) {
     alphabet.count = static_cast<std::int32_t>(ids.size());
     alphabet.ids = ids.data();
     table.alphabet = &alphabet;

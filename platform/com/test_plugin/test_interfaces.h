@@ -19,7 +19,8 @@ inline constexpr char16_t kCalculatorProgId[] = u"ZZComTest.Calculator";
 // The dual interface of the class Calculator, in slot order.
 class ICalculator : public platform::com::Dispatch {
  public:
-  static constexpr platform::com::Guid kIid = platform::com::make_guid("{3F2E1D0C-B9A8-4776-8554-433221100FED}");
+  static constexpr platform::com::Guid kIid =
+      platform::com::make_guid("{3F2E1D0C-B9A8-4776-8554-433221100FED}");
   using Base = platform::com::Dispatch;
 
   virtual int32_t Add(int32_t a, int32_t b) = 0;

@@ -4,18 +4,18 @@
 #include <string>
 
 #include "platform/com/addin_connection.h"
-#include "platform/export/library_export.h"
 #include "platform/com/object.h"
 #include "platform/com/registration.h"
-#include "platform/errors/runtime_error.h"
 #include "platform/com/server.h"
 #include "platform/com/test_plugin/test_interfaces.h"
+#include "platform/errors/runtime_error.h"
+#include "platform/export/library_export.h"
 
 namespace platform::com_test {
 namespace {
 
-using platform::com::Variant;
 using platform::Text;
+using platform::com::Variant;
 
 int32_t live_calculators = 0;
 
@@ -31,7 +31,8 @@ class Calculator final : public platform::com::Object<ICalculator, platform::com
                                  u"Add-In has terminated");
   }
 
-  void OnConnection(const platform::com::Ptr<platform::com::Unknown>& application, platform::com::ConnectMode connect_mode,
+  void OnConnection(const platform::com::Ptr<platform::com::Unknown>& application,
+                    platform::com::ConnectMode connect_mode,
                     const platform::com::Ptr<platform::com::Unknown>&, const Variant&) override {
     application_ = application;
     note(u"connection " + number(static_cast<int32_t>(connect_mode)));
@@ -91,14 +92,14 @@ const platform::com::Server& server() {
                        .description = u"Test Project",
                        .interfaces = {{u"ICalculator", ICalculator::kIid}}},
       .classes = {{u"Calculator", kCalculatorClsid, create_calculator}},
-      .entries = {{platform::com::addin_list_key(u"HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word",
-                                       kCalculatorProgId),
+      .entries = {{platform::com::addin_list_key(
+                       u"HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Word", kCalculatorProgId),
                    {{platform::com::kFriendlyNameValue, Text(u"Trobisk ZA/NO Hiztegia")},
                     {platform::com::kDescriptionValue, Text(u"Trobisk ZA/NO Hiztegia")},
                     {platform::com::kLoadBehaviorValue, uint32_t{16}},
                     {platform::com::kCommandLineSafeValue, uint32_t{0}}}},
-                  {platform::com::addin_list_key(u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word",
-                                       kCalculatorProgId),
+                  {platform::com::addin_list_key(
+                       u"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word", kCalculatorProgId),
                    {{platform::com::kLoadBehaviorValue, uint32_t{platform::com::kLoadAtStartup}}}}},
   };
   return table;

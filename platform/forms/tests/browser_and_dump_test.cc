@@ -72,12 +72,12 @@ TEST_F(BrowserTest, ANavigationReportsItsEventsInTheBrowsersOrder) {
   EXPECT_FALSE(form.browser->Busy());
   form.browser->Navigate(u"http://example.test/x");
   form.engine().fail(404);
-  EXPECT_THAT(form.log, ElementsAre("BeforeNavigate2 http://example.test/hiztegia",
-                                    "DownloadBegin", "Title Hiztegia",
-                                    "DocumentComplete http://example.test/hiztegia",
-                                    "DownloadComplete", "BeforeNavigate2 about:blocked",
-                                    "BeforeNavigate2 http://example.test/x",
-                                    "NavigateError http://example.test/x 404"));
+  EXPECT_THAT(
+      form.log,
+      ElementsAre("BeforeNavigate2 http://example.test/hiztegia", "DownloadBegin", "Title Hiztegia",
+                  "DocumentComplete http://example.test/hiztegia", "DownloadComplete",
+                  "BeforeNavigate2 about:blocked", "BeforeNavigate2 http://example.test/x",
+                  "NavigateError http://example.test/x 404"));
 }
 
 TEST_F(BrowserTest, TheEngineRecordsCommandsAndTestsRaiseTheOtherEvents) {
@@ -91,8 +91,8 @@ TEST_F(BrowserTest, TheEngineRecordsCommandsAndTestsRaiseTheOtherEvents) {
   events.status_text_change(u"http://example.test/a");
   events.progress_change(50, 200);
   events.command_state_change(kCommandStateBack, true);
-  EXPECT_THAT(form.log, ElementsAre("NewWindow2", "Status http://example.test/a",
-                                    "Progress 50/200", "CommandState 2 on"));
+  EXPECT_THAT(form.log, ElementsAre("NewWindow2", "Status http://example.test/a", "Progress 50/200",
+                                    "CommandState 2 on"));
 }
 
 TEST_F(BrowserTest, EachBrowserHasAnEngineFromTheDesktopsFactory) {

@@ -158,8 +158,8 @@ TEST_F(FormTest, TabMovesTheFocusInTabOrderOverWhatTheUserCannotReach) {
     visited.push_back(form_->ActiveControl()->Name());
   }
   // Tab 0 is selected: the word box, the options and the translate button are not shown.
-  EXPECT_THAT(visited, ElementsAre(u"next_word", u"sentence", u"lemmas", u"lines", u"close",
-                                   u"loose"));
+  EXPECT_THAT(visited,
+              ElementsAre(u"next_word", u"sentence", u"lemmas", u"lines", u"close", u"loose"));
   ASSERT_TRUE(User::press_tab(*form_));
   EXPECT_EQ(form_->ActiveControl(), &*form_->tabs);
   ASSERT_TRUE(User::press_tab(*form_, true));
@@ -184,11 +184,9 @@ TEST_F(FormTest, SetFocusOnAControlTheUserCannotReachIsAnError) {
   EXPECT_THAT([&] { form_->next_word->SetFocus(); }, RaisesRuntimeError(kInvalidProcedureCall));
   show();
   EXPECT_THAT([&] { form_->word->SetFocus(); }, RaisesRuntimeError(kInvalidProcedureCall));
-  EXPECT_THAT([&] { form_->word_label->SetFocus(); },
-              RaisesRuntimeError(kInvalidProcedureCall));
+  EXPECT_THAT([&] { form_->word_label->SetFocus(); }, RaisesRuntimeError(kInvalidProcedureCall));
   form_->next_word->SetEnabled(false);
-  EXPECT_THAT([&] { form_->next_word->SetFocus(); },
-              RaisesRuntimeError(kInvalidProcedureCall));
+  EXPECT_THAT([&] { form_->next_word->SetFocus(); }, RaisesRuntimeError(kInvalidProcedureCall));
   form_->sentence->SetFocus();
   EXPECT_TRUE(form_->sentence->has_focus());
 }
@@ -264,10 +262,10 @@ TEST_F(FormTest, AViewIsToldOfLoadingEveryChangeAndUnloading) {
   form_->SetCaption(u"New");
   form_->Unload();
   form_->SetCaption(u"Not loaded");  // detached at unload
-  EXPECT_THAT(view.events,
-              ElementsAre("loaded", "word " + std::to_string(static_cast<int>(Change::kText)),
-                          "form " + std::to_string(static_cast<int>(Change::kCaption)),
-                          "unloading"));
+  EXPECT_THAT(
+      view.events,
+      ElementsAre("loaded", "word " + std::to_string(static_cast<int>(Change::kText)),
+                  "form " + std::to_string(static_cast<int>(Change::kCaption)), "unloading"));
   desktop_.set_observer(nullptr);
 }
 

@@ -110,9 +110,7 @@ class SampleForm : public Form {
 
     auto& list = add(lines, {2280, 3120, 3240, 2595});
     list.SetTabIndex(17);
-    list.on_click = [this] {
-      log.push_back("lines_Click " + std::to_string(lines->ListIndex()));
-    };
+    list.on_click = [this] { log.push_back("lines_Click " + std::to_string(lines->ListIndex())); };
     list.on_dbl_click = [this] { log.push_back("lines_DblClick"); };
     list.on_got_focus = [this] {
       log.push_back("lines_GotFocus");

@@ -34,10 +34,9 @@ TEST_F(TextAndListTest, TypingRaisesKeyPressThenChangeAndAHandlerCanCancelAKey) 
   form_->log.clear();
   ASSERT_TRUE(User::type(*form_->word, u"a#b\b"));
   EXPECT_EQ(form_->word->Text(), u"a");
-  EXPECT_THAT(form_->log,
-              ElementsAre("word_GotFocus", "word_KeyPress 97", "word_Change a",
-                          "word_KeyPress 35", "word_KeyPress 98", "word_Change ab",
-                          "word_KeyPress 8", "word_Change a"));
+  EXPECT_THAT(form_->log, ElementsAre("word_GotFocus", "word_KeyPress 97", "word_Change a",
+                                      "word_KeyPress 35", "word_KeyPress 98", "word_Change ab",
+                                      "word_KeyPress 8", "word_Change a"));
   form_->log.clear();
   form_->word->SetText(u"a");  // the same text: no Change
   form_->word->SetText(u"");
@@ -99,10 +98,8 @@ TEST_F(TextAndListTest, MembersOutOfTheirRangeRaiseThePlatformsErrors) {
       {"negative list item", [&] { form_->lemmas->List(-1); }, kInvalidPropertyArrayIndex},
       {"list index past the end", [&] { form_->lines->SetListIndex(1); }, kInvalidPropertyValue},
       {"list index below -1", [&] { form_->lemmas->SetListIndex(-2); }, kInvalidPropertyValue},
-      {"item added past the end", [&] { form_->lines->AddItem(u"x", 2); },
-       kInvalidProcedureCall},
-      {"item removed past the end", [&] { form_->lemmas->RemoveItem(1); },
-       kInvalidProcedureCall},
+      {"item added past the end", [&] { form_->lines->AddItem(u"x", 2); }, kInvalidProcedureCall},
+      {"item removed past the end", [&] { form_->lemmas->RemoveItem(1); }, kInvalidProcedureCall},
       {"negative SelStart", [&] { form_->sentence->SetSelStart(-1); }, kInvalidPropertyValue},
       {"negative SelLength", [&] { form_->word->SetSelLength(-1); }, kInvalidPropertyValue},
       {"tab past the end", [&] { form_->tabs->SetTab(2); }, kInvalidPropertyArrayIndex},
@@ -148,11 +145,11 @@ TEST_F(TextAndListTest, ProgramChangesOfTheRichTextSelectionRaiseSelChangeEachTi
   box.SetSelBold(true);
   box.SetSelStart(0);
   box.SetSelLength(0);  // unchanged: nothing
-  EXPECT_THAT(form_->log, ElementsAre("sentence_Change", "SelChange 5+0", "SelChange 5+6",
-                                      "SelChange 0+0"));
-  EXPECT_THAT(box.runs(), ElementsAre(FormatRun{0, 5, {0, false}},
-                                      FormatRun{5, 6, {0xFF0000, true}},
-                                      FormatRun{11, 3, {0, false}}));
+  EXPECT_THAT(form_->log,
+              ElementsAre("sentence_Change", "SelChange 5+0", "SelChange 5+6", "SelChange 0+0"));
+  EXPECT_THAT(box.runs(),
+              ElementsAre(FormatRun{0, 5, {0, false}}, FormatRun{5, 6, {0xFF0000, true}},
+                          FormatRun{11, 3, {0, false}}));
   box.SetSelStart(5);
   box.SetSelLength(8);
   EXPECT_EQ(box.SelColor(), std::nullopt);  // mixed
@@ -175,8 +172,8 @@ TEST_F(TextAndListTest, SelTextTakesTheFormatOfWhatItReplacesAndLeavesTheCaretAf
   EXPECT_EQ(box.Text(), u"casa zuria");
   EXPECT_EQ(box.SelStart(), 5);
   EXPECT_THAT(form_->log, ElementsAre("sentence_Change", "SelChange 5+0"));
-  EXPECT_THAT(box.runs(), ElementsAre(FormatRun{0, 5, {0xFF0000, false}},
-                                      FormatRun{5, 5, {0, false}}));
+  EXPECT_THAT(box.runs(),
+              ElementsAre(FormatRun{0, 5, {0xFF0000, false}}, FormatRun{5, 5, {0, false}}));
   box.SetText(u"new");  // plain again
   EXPECT_THAT(box.runs(), ElementsAre(FormatRun{0, 3, {0, false}}));
 }

@@ -16,8 +16,9 @@ TEST(HelpWindow, ShowsTheHtmlOfAHelpFileWithItsTitle) {
   const QString path = folder.filePath("Trobisk_gazt.hlp");
   QFile page(path);
   ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-  page.write("<html><head><meta charset=\"utf-8\"><title>Ayuda de Trobisk</title></head>"
-             "<body><h1>Diccionario</h1><p>Traducci\xC3\xB3n <b>r\xC3\xA1pida</b></p></body></html>");
+  page.write(
+      "<html><head><meta charset=\"utf-8\"><title>Ayuda de Trobisk</title></head>"
+      "<body><h1>Diccionario</h1><p>Traducci\xC3\xB3n <b>r\xC3\xA1pida</b></p></body></html>");
   page.close();
 
   QString problem;

@@ -30,21 +30,20 @@ void dictionary_site(httplib::Server& server) {
              "<a href='/hiztegia/hizt.asp?hizkuntza=eusk&sarrerasort_eus=etxe'>etxe</a>"),
         "text/html; charset=utf-8");
   });
-  server.Get("/hiztegia/hizt.asp", [](const httplib::Request& request,
-                                      httplib::Response& response) {
-    // The query's bytes are the headword in Windows-1252; the page says so.
-    response.set_content(page(request.get_param_value("hizkuntza") + " " +
-                                  request.get_param_value("sarrerasort_eus"),
-                              "", "<p>Sarrera</p>"),
-                         "text/html; charset=windows-1252");
-  });
+  server.Get("/hiztegia/hizt.asp",
+             [](const httplib::Request& request, httplib::Response& response) {
+               // The query's bytes are the headword in Windows-1252; the page says so.
+               response.set_content(page(request.get_param_value("hizkuntza") + " " +
+                                             request.get_param_value("sarrerasort_eus"),
+                                         "", "<p>Sarrera</p>"),
+                                    "text/html; charset=windows-1252");
+             });
   server.Get("/markoak", [](const httplib::Request&, httplib::Response& response) {
     response.set_content(
         page("Markoak", "", "<iframe src='/markoak/a'></iframe><iframe src='/markoak/b'></iframe>"),
         "text/html; charset=utf-8");
   });
-  server.Get(R"(/markoak/(a|b))", [](const httplib::Request& request,
-                                     httplib::Response& response) {
+  server.Get(R"(/markoak/(a|b))", [](const httplib::Request& request, httplib::Response& response) {
     response.set_content(page("Markoa " + std::string(request.matches[1]), "", "<p>Markoa</p>"),
                          "text/html; charset=utf-8");
   });

@@ -6,18 +6,19 @@
 namespace platform::forms_qt_web {
 
 LoopbackServer::LoopbackServer(const std::function<void(httplib::Server&)>& routes) {
-  server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-    std::unique_lock lock(mutex_);
-    requests_.push_back(request.method + " " + request.target);
-    if (static_cast<int>(requests_.size()) <= kMaxRequests) {
-      return httplib::Server::HandlerResponse::Unhandled;
-    }
-    // Past the bound: refuse, and stop serving.
-    response.status = 503;
-    stopped_ = true;
-    stopping_.notify_all();
-    return httplib::Server::HandlerResponse::Handled;
-  });
+  server_.set_pre_routing_handler(
+      [this](const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex_);
+        requests_.push_back(request.method + " " + request.target);
+        if (static_cast<int>(requests_.size()) <= kMaxRequests) {
+          return httplib::Server::HandlerResponse::Unhandled;
+        }
+        // Past the bound: refuse, and stop serving.
+        response.status = 503;
+        stopped_ = true;
+        stopping_.notify_all();
+        return httplib::Server::HandlerResponse::Handled;
+      });
   // One request a connection, and a short wait for a request on one, so that stopping waits
   // little for the connections the engine opens ahead of its requests.
   server_.set_keep_alive_max_count(1);

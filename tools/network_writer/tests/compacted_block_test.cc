@@ -8,9 +8,9 @@
 #include <map>
 
 #include "lemmatizer_library/lookup/arc_block.h"
-#include "tools/network_writer/tests/fixtures.h"
 #include "tools/network_writer/network_file_writer.h"
 #include "tools/network_writer/standard_arcs.h"
+#include "tools/network_writer/tests/fixtures.h"
 #include "tools/network_writer/word_list.h"
 #include "tools/network_writer/word_network.h"
 
@@ -39,16 +39,17 @@ TEST(CompactedBlock, HandComputedBlocks) {
       // one byte of padding moves the states to 2, 8 and 11 and flips each field's order.
       {2, false, 1, {0x02, 0x00, 0x00, 0x00, 0x08, 0x22, 0x02, 0x00, 0x61, 0x00, 0x0B, 0x23}},
       // 3-byte destinations at even offsets: middle, high, low byte.
-      {3, false, 0, {0x03, 0x00, 0x00, 0x00, 0x09, 0x22, 0x00, 0x00, 0x01, 0x61, 0x00, 0x00, 0x0D,
-                  0x23}},
+      {3,
+       false,
+       0,
+       {0x03, 0x00, 0x00, 0x00, 0x09, 0x22, 0x00, 0x00, 0x01, 0x61, 0x00, 0x00, 0x0D, 0x23}},
       // each state starts with its number.
       {0, true, 0, {0x00, 0x00, 0x00, 0x06, 0x22, 0x01, 0x01, 0x61, 0x09, 0x02, 0x23}},
       // 6-byte arcs: word (label << 2 | last << 1 | final) little-endian, destination with
       // its high half first, each half little-endian.
-      {kBlockTypeWordCoded, false, 0, {0x63, 0x00, 0x00, 0x00, 0x00, 0x0D, 0x00,
-                                    0x0A, 0x00, 0x00, 0x00, 0x01, 0x00,
-                                    0x07, 0x00, 0x00, 0x00, 0x13, 0x00,
-                                    0x0E, 0x00, 0x00, 0x00, 0x00, 0x00}},
+      {kBlockTypeWordCoded, false, 0, {0x63, 0x00, 0x00, 0x00, 0x00, 0x0D, 0x00, 0x0A, 0x00,
+                                       0x00, 0x00, 0x01, 0x00, 0x07, 0x00, 0x00, 0x00, 0x13,
+                                       0x00, 0x0E, 0x00, 0x00, 0x00, 0x00, 0x00}},
   };
   for (const auto& c : cases) {
     const ArcBlock block = encode(three_state_network(), c.type, c.names_matter, c.padding);
@@ -134,7 +135,8 @@ void expect_block_holds(const Network& network, const ArcBlock& block, bool name
     const int32_t s = state_at[position];
     if (seen[s]) continue;
     seen[s] = true;
-    const DecodedState decoded = decode_state(block.bytes, static_cast<uint32_t>(position), names_matter, label_count);
+    const DecodedState decoded =
+        decode_state(block.bytes, static_cast<uint32_t>(position), names_matter, label_count);
     const State& state = network.states[s];
     if (names_matter) {
       EXPECT_EQ(order[decoded.number], s);

@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tools/network_writer/tests/fixtures.h"
 #include "tools/network_writer/object_writer.h"
 #include "tools/network_writer/standard_arcs.h"
+#include "tools/network_writer/tests/fixtures.h"
 
 namespace network_writer {
 namespace {
@@ -20,15 +20,14 @@ Bytes concat(std::initializer_list<Bytes> parts) {
 }
 
 // The atoms sequence of three_state_network(): 3 symbols of "KEYWORD", element type -3.
-const Bytes kThreeAtoms = {0x03, 0x43, 0x07, 0x00, 'K', 0x00, 'E', 0x00, 'Y', 0x00, 'W',
-                           0x00, 'O', 0x00, 'R', 0x00, 'D', 0x01, 0x00, 'a', 0x01, 0x00,
-                           'b', 0x01, 0x00, 'c'};
+const Bytes kThreeAtoms = {0x03, 0x43, 0x07, 0x00, 'K',  0x00, 'E',  0x00, 'Y',
+                           0x00, 'W',  0x00, 'O',  0x00, 'R',  0x00, 'D',  0x01,
+                           0x00, 'a',  0x01, 0x00, 'b',  0x01, 0x00, 'c'};
 
 TEST(Header, WithoutCopyright) {
   Header header;
-  EXPECT_THAT(header_bytes(header, 20, 0),
-              ElementsAreArray(Bytes{0, 0, 0, 20, 8, 1, 0, 0, 0, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0,
-                                     0}));
+  EXPECT_THAT(header_bytes(header, 20, 0), ElementsAreArray(Bytes{0, 0, 0,  20, 8, 1, 0, 0, 0, 0,
+                                                                  0, 0, 20, 0,  0, 0, 0, 0, 0, 0}));
 }
 
 TEST(Header, TextsArePaddedAndTheCopyrightLocated) {
@@ -39,12 +38,12 @@ TEST(Header, TextsArePaddedAndTheCopyrightLocated) {
   header.date_text = "Jan";
   header.copyright = "(c) X";
   const Bytes expected = {0x00, 0x00, 0x01, 0x00,  // file length 256
-                          101, 3, 24,              // type, version, copyright location
+                          101,  3,    24,          // type, version, copyright location
                           0xA9, 0x96, 0xE4, 0x80,  // date
                           0x00, 30,                // header length
                           0x00, 0x00, 0x02,        // two networks
-                          0, 0, 0, 0,              // reserved
-                          'J', 'a', 'n', 0, '(', 'c', ')', ' ', 'X', 0};
+                          0,    0,    0,    0,     // reserved
+                          'J',  'a',  'n',  0,    '(', 'c', ')', ' ', 'X', 0};
   EXPECT_THAT(header_bytes(header, 256, 2), ElementsAreArray(expected));
 }
 
@@ -53,7 +52,7 @@ TEST(Header, CopyrightAfterAnEmptyDateTextStillStartsAfterOffset20) {
   header.copyright = "C";
   const Bytes bytes = header_bytes(header, 24, 1);
   ASSERT_EQ(bytes.size(), 24u);
-  EXPECT_EQ(bytes[6], 22);  // copyright location
+  EXPECT_EQ(bytes[6], 22);   // copyright location
   EXPECT_EQ(bytes[12], 24);  // header length
   EXPECT_THAT(Bytes(bytes.begin() + 20, bytes.end()), ElementsAreArray(Bytes{0, 0, 'C', 0}));
 }
@@ -202,8 +201,8 @@ TEST(Properties, SavedSigmaAndBlockingSymbols) {
                                  blocking,
                                  {0x05, 0x01, 0x02, 0x01, 0x00, '#'},
                                  saved_sigma,
-                                 {0x03, 0x04, 0x00, 'L', 0x00, 'I', 0x00, 'S', 0x00, 'P',
-                                  0x03, 0x00, 'N', 0x00, 'I', 0x00, 'L'}});
+                                 {0x03, 0x04, 0x00, 'L', 0x00, 'I', 0x00, 'S', 0x00, 'P', 0x03,
+                                  0x00, 'N', 0x00, 'I', 0x00, 'L'}});
   EXPECT_THAT(out, ElementsAreArray(expected));
 }
 
@@ -214,8 +213,8 @@ TEST(Alphabet, PairLabelsWithEqualSidesAndOther) {
   alphabet.labels = {{2, 2}, {2, -1}, {0, 2}};
   Bytes out;
   write_alphabet(out, alphabet);
-  const Bytes expected = concat({{0x01, 0x43, 0x07, 0x00, 'K', 0x00, 'E', 0x00, 'Y', 0x00, 'W',
-                                  0x00, 'O', 0x00, 'R', 0x00, 'D', 0x01, 0x00, 'a'},
+  const Bytes expected = concat({{0x01, 0x43, 0x07, 0x00, 'K', 0x00, 'E', 0x00, 'Y',  0x00,
+                                  'W',  0x00, 'O',  0x00, 'R', 0x00, 'D', 0x01, 0x00, 'a'},
                                  {0x03, 0x02, 0x02, 0x02, 0x02, 0x41, 0x00, 0x02}});
   EXPECT_THAT(out, ElementsAreArray(expected));
   alphabet.labels = {{2}};

@@ -68,7 +68,8 @@ TEST_F(NetworkWriterCommandTest, BadOptionsAreUsageErrorsNamingThem) {
        "--date: 2085978496 is outside the dates a network file holds, 636336000 (2 March 1990) "
        "to 2085978495 (7 February 2036 06:28:15 GMT)"},
       {{"--date", "636335999"}, "--date: 636335999 is outside the dates"},
-      {{"--date", "99999999999999999999"}, "--date: not a number of seconds: \"99999999999999999999\""},
+      {{"--date", "99999999999999999999"},
+       "--date: not a number of seconds: \"99999999999999999999\""},
       {{"--date", ""}, "--date: not a number of seconds: \"\""},
       {{"--block-type", "5", "--compacted"}, "--block-type: not a block type from 0 to 4: \"5\""},
       {{"--block-type", "1"}, "--block-type needs --compacted"},
@@ -94,13 +95,14 @@ TEST_F(NetworkWriterCommandTest, InputsAndOutputsAreCheckedAndTheOldFileKeptOnFa
   EXPECT_EQ(folder.err, "network_writer: " + folder_.string() + ": is a directory\n");
   const CommandResult same = run({"--words", path("words.txt"), "--out", path("words.txt")});
   EXPECT_EQ(same.exit_status, 1);
-  EXPECT_EQ(same.err, "network_writer: " + path("words.txt") + ": is the input " +
-                          path("words.txt") + "\n");
+  EXPECT_EQ(same.err,
+            "network_writer: " + path("words.txt") + ": is the input " + path("words.txt") + "\n");
   EXPECT_EQ(get("words.txt"), "etxe\tIZE/etxe\netxeak\tIZE/etxe\n");
 
   put("out.fst", "old network");
   std::string many;
-  for (int i = 0; i < 3000; ++i) many += "form" + std::to_string(i) + "\tIZE/lemma" + std::to_string(i) + "\n";
+  for (int i = 0; i < 3000; ++i)
+    many += "form" + std::to_string(i) + "\tIZE/lemma" + std::to_string(i) + "\n";
   put("many.txt", many);
   const CommandResult full =
       run({"--words", path("many.txt"), "--out", path("out.fst"), "--date", "1700000000"}, 4096);
@@ -114,9 +116,11 @@ TEST_F(NetworkWriterCommandTest, AnalysesALookupCannotGiveBackAreWarnedAboutOrRe
   put("long.txt", "etxe\tIZE/etxe\netxe\tIZE/" + std::string(196, 'x') + "\n");
   const CommandResult warned = write("long.txt");
   EXPECT_EQ(warned.exit_status, 0);
-  EXPECT_EQ(warned.err, "network_writer: warning: form \"etxe\": a lookup cannot give back the "
-                        "analysis \"IZE/" + std::string(196, 'x') +
-                            "\": it is 200 bytes long, and an analysis holds at most 199\n");
+  EXPECT_EQ(warned.err,
+            "network_writer: warning: form \"etxe\": a lookup cannot give back the "
+            "analysis \"IZE/" +
+                std::string(196, 'x') +
+                "\": it is 200 bytes long, and an analysis holds at most 199\n");
   const std::string written = get("out.fst");
   put("out.fst", "old network");
   const CommandResult strict = write("long.txt", {"--strict"});

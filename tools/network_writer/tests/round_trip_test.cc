@@ -19,8 +19,8 @@
 #include "lemmatizer_library/lookup/lookup_state.h"
 #include "lemmatizer_library/lookup/path_text.h"
 #include "lemmatizer_library/morfes03/network_slots.h"
-#include "tools/network_writer/network_file_writer.h"
 #include "tools/network_writer/lookup_bounds.h"
+#include "tools/network_writer/network_file_writer.h"
 #include "tools/network_writer/tests/fixtures.h"
 #include "tools/network_writer/word_network.h"
 
@@ -56,14 +56,15 @@ TEST(RoundTrip, CompiledWordListsLookUpInEveryForm) {
   std::map<std::string, std::vector<std::string>> expected;
   const Network network = compile_word_network(entries);
   for (const WordEntry& entry : entries) {
-    if (!expected.count(entry.surface)) expected[entry.surface] = lookup_analyses(network, entry.surface);
+    if (!expected.count(entry.surface))
+      expected[entry.surface] = lookup_analyses(network, entry.surface);
   }
   struct Form {
     std::optional<uint8_t> block_type;
     bool names_matter;
   };
-  const Form forms[] = {{std::nullopt, false}, {0, false}, {0, true}, {2, false},
-                        {3, true},             {4, false}, {4, true}};
+  const Form forms[] = {
+      {std::nullopt, false}, {0, false}, {0, true}, {2, false}, {3, true}, {4, false}, {4, true}};
   for (const Form& form : forms) {
     SCOPED_TRACE(testing::Message() << "block type " << (form.block_type ? *form.block_type : -1)
                                     << " names " << form.names_matter);
@@ -89,12 +90,12 @@ TEST(RoundTrip, CompiledWordListsLookUpInEveryForm) {
 TEST(RoundTrip, TheAnalysesReportedLostAreTheOnesTheLemmatizerLeavesOut) {
   std::vector<WordEntry> entries;
   for (int i = 0; i < 40; ++i) entries.push_back({"many", "IZE/lema" + std::to_string(100 + i)});
-  entries.push_back({"long", "IZE/" + std::string(195, 'a')});   // 199 bytes: kept
-  entries.push_back({"long", "IZE/" + std::string(196, 'b')});   // 200 bytes: lost
-  entries.push_back({"join", "IZE/" + std::string(146, 'c')});   // 150 bytes
-  entries.push_back({"join", "ADJ/" + std::string(96, 'd')});    // 100: would make 251
-  entries.push_back({"join", "ADB/" + std::string(84, 'e')});    // 88: makes 239, kept
-  entries.push_back({"join", "ADB/f"});                          // past 239: lost
+  entries.push_back({"long", "IZE/" + std::string(195, 'a')});  // 199 bytes: kept
+  entries.push_back({"long", "IZE/" + std::string(196, 'b')});  // 200 bytes: lost
+  entries.push_back({"join", "IZE/" + std::string(146, 'c')});  // 150 bytes
+  entries.push_back({"join", "ADJ/" + std::string(96, 'd')});   // 100: would make 251
+  entries.push_back({"join", "ADB/" + std::string(84, 'e')});   // 88: makes 239, kept
+  entries.push_back({"join", "ADB/f"});                         // past 239: lost
   const Network network = compile_word_network(entries);
   const std::vector<LostAnalysis> lost = lost_analyses(network, entries);
   std::map<std::string, std::vector<std::string>> kept;
@@ -112,9 +113,9 @@ TEST(RoundTrip, TheAnalysesReportedLostAreTheOnesTheLemmatizerLeavesOut) {
   EXPECT_EQ(kept["join"].size(), 2u);
   ASSERT_EQ(lost[20].form, "long");
   EXPECT_TRUE(lost[20].too_long);
-  EXPECT_EQ(describe(lost[20]),
-            "form \"long\": a lookup cannot give back the analysis \"" + lost[20].analysis +
-                "\": it is 200 bytes long, and an analysis holds at most 199");
+  EXPECT_EQ(describe(lost[20]), "form \"long\": a lookup cannot give back the analysis \"" +
+                                    lost[20].analysis +
+                                    "\": it is 200 bytes long, and an analysis holds at most 199");
   EXPECT_FALSE(lost[21].too_long);
   EXPECT_EQ(lost[22].analysis, "ADB/f");
 

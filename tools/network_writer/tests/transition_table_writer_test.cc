@@ -37,10 +37,10 @@ Bytes table_record(uint32_t flags, uint32_t transitions, uint32_t states, uint32
 TEST(TransitionTable, FourArraysLittleEndian) {
   Bytes expected = table_record(1, 1, 1, 0);
   const Bytes rest = {0x02, 0x00,                          // two labels
-                      0x01, 0x00, 'a', 0x00,               // kind 1: one name
-                      0x02, 0x00, 'b', 0x00, 'c', 0x00,    // a pair: upper, lower
-                      0x44, 0x33, 0x22, 0x11, 0x55, 0x00, 0x00, 0x00,
-                      0x02, 0x01, 0x0D, 0x0C, 0x0B, 0x0A};
+                      0x01, 0x00, 'a',  0x00,              // kind 1: one name
+                      0x02, 0x00, 'b',  0x00, 'c',  0x00,  // a pair: upper, lower
+                      0x44, 0x33, 0x22, 0x11, 0x55, 0x00, 0x00,
+                      0x00, 0x02, 0x01, 0x0D, 0x0C, 0x0B, 0x0A};
   expected.insert(expected.end(), rest.begin(), rest.end());
   Bytes out;
   write_transition_table(out, four_array_table());
@@ -55,10 +55,9 @@ TEST(TransitionTable, SevenArraysCarryTheExtraCount) {
   table.extra_shorts = {7, 8};
   table.extra_words = {9, 10};
   Bytes expected = table_record(0, 1, 1, 2);
-  const Bytes rest = {0x00, 0x00,
-                      0x44, 0x33, 0x22, 0x11, 0x55, 0x00, 0x00, 0x00, 0x02, 0x01,
-                      0x0D, 0x0C, 0x0B, 0x0A, 0x04, 0x03, 0x02, 0x01,
-                      0x07, 0x00, 0x08, 0x00, 0x09, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00};
+  const Bytes rest = {0x00, 0x00, 0x44, 0x33, 0x22, 0x11, 0x55, 0x00, 0x00, 0x00, 0x02,
+                      0x01, 0x0D, 0x0C, 0x0B, 0x0A, 0x04, 0x03, 0x02, 0x01, 0x07, 0x00,
+                      0x08, 0x00, 0x09, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00};
   expected.insert(expected.end(), rest.begin(), rest.end());
   Bytes out;
   write_transition_table(out, table);
@@ -71,7 +70,7 @@ TEST(TransitionTable, NamesOf48And49Bytes) {
   Bytes out;
   write_transition_table(out, table);
   ASSERT_GT(out.size(), 76u + 2 + 2 + 49 + 2 + 50);
-  EXPECT_EQ(out[76 + 2 + 2 + 48], 0);       // the 48 bytes and their 0
+  EXPECT_EQ(out[76 + 2 + 2 + 48], 0);           // the 48 bytes and their 0
   EXPECT_EQ(out[76 + 2 + 2 + 49 + 2 + 49], 0);  // 49 bytes: the reader gives up before this 0
   table.alphabet = {{1, std::string("a\0b", 3), ""}};
   EXPECT_THROW(write_transition_table(out, table), WriteError);
@@ -96,7 +95,7 @@ TEST(TransitionTable, FollowsTheByteCountOfATabularRecord) {
   ASSERT_EQ(record.size(), 10 + table.size());
   EXPECT_EQ(record[2], 0x90);  // flags 0x800: tabular
   EXPECT_EQ(record[3], 0x00);
-  EXPECT_EQ(record[9], 10);    // the byte count does not cover the table
+  EXPECT_EQ(record[9], 10);  // the byte count does not cover the table
   EXPECT_THAT(Bytes(record.begin() + 10, record.end()), ElementsAreArray(table));
 }
 

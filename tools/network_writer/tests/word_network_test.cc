@@ -9,11 +9,11 @@
 #include <set>
 
 #include "lemmatizer_library/reader/tests/reader_testing.h"
-#include "tools/network_writer/tests/fixtures.h"
 #include "tools/network_writer/compacted_block.h"
 #include "tools/network_writer/lookup_bounds.h"
 #include "tools/network_writer/object_writer.h"
 #include "tools/network_writer/standard_arcs.h"
+#include "tools/network_writer/tests/fixtures.h"
 #include "tools/network_writer/word_list.h"
 
 namespace network_writer {
@@ -70,8 +70,8 @@ TEST(WordNetwork, LabelsPairTheTextsWithEpsilonOnTheShorterSide) {
   // Atoms a, b, c, d are 2 to 5; a:a and b:b are written with equal components.
   std::set<std::vector<int32_t>> labels(network.alphabet.labels.begin(),
                                         network.alphabet.labels.end());
-  EXPECT_EQ(labels, (std::set<std::vector<int32_t>>{
-                        {2, 2}, {0, 3}, {0, 4}, {3, 3}, {4, 0}, {5, 0}}));
+  EXPECT_EQ(labels,
+            (std::set<std::vector<int32_t>>{{2, 2}, {0, 3}, {0, 4}, {3, 3}, {4, 0}, {5, 0}}));
   EXPECT_EQ(network.alphabet.arity, 2);
   EXPECT_EQ(network.alphabet.atoms.element_type, -3);
   EXPECT_EQ(network.alphabet.atoms.items.size(), 4u);
