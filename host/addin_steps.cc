@@ -22,7 +22,7 @@ using platform::Text;
 
 constexpr char16_t kProductBar[] = u"Trobisk ZA/NO Hiztegia";
 
-const ArgSpec kPopup = {"POPUP", ArgKind::kChoice, false, "bar|menu"};
+const ArgumentRule kPopup = {"POPUP", ArgKind::kChoice, false, "bar|menu"};
 
 // Throws HostError (a data error) when the registry file cannot be written: its folder is
 // missing or is no folder. The registration export could only say that it failed.
@@ -122,7 +122,7 @@ void quit(Session& session, const StepArgs&) { session.addins().Shutdown(); }
 
 }  // namespace
 
-std::vector<StepSpec> addin_steps() {
+std::vector<StepRow> addin_steps() {
   return {
       {"register",
        {{"PATH"}},

@@ -17,7 +17,7 @@ using platform::Text;
 
 constexpr int32_t kBasque = 1069;
 
-const ArgSpec kLanguage = {"LANGUAGE", ArgKind::kNumber, true};
+const ArgumentRule kLanguage = {"LANGUAGE", ArgKind::kNumber, true};
 
 void open_text(Session& session, const StepArgs& args) {
   session.word().Documents()->Add(platform::from_utf8(args.text(0)), args.number_or(1, kBasque));
@@ -126,7 +126,7 @@ void print_document(Session& session, const StepArgs&) {
 
 }  // namespace
 
-std::vector<StepSpec> document_steps() {
+std::vector<StepRow> document_steps() {
   return {
       {"open",
        {{"TEXT"}, kLanguage},

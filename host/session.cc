@@ -95,12 +95,12 @@ int run_script(const std::vector<ScriptStep>& steps, const RunSettings& settings
   for (const CheckedStep& step : checked) {
     std::printf("> %s\n", step.source.c_str());
     try {
-      step.spec->run(session, step.args);
+      step.row->run(session, step.args);
     } catch (const platform::RuntimeError& error) {
       report_error(stdout, "", error);
     } catch (const HostError& error) {
       const std::string where = step.line > 0 ? script + "line " + std::to_string(step.line) +
-                                                    ": " + std::string(step.spec->name) + ": "
+                                                    ": " + std::string(step.row->name) + ": "
                                               : "";
       report_fatal(where + error.what());
       return error.status();

@@ -19,13 +19,13 @@ bool is_choice(std::string_view choices, std::string_view word) {
   }
 }
 
-bool connects_registered(const StepSpec& spec) {
-  return spec.name == "start" || spec.name == "connect-registered";
+bool connects_registered(const StepRow& row) {
+  return row.name == "start" || row.name == "connect-registered";
 }
 
-std::string usage_of(const StepSpec& spec) {
-  std::string usage(spec.name);
-  for (const ArgSpec& arg : spec.args) {
+std::string usage_of(const StepRow& row) {
+  std::string usage(row.name);
+  for (const ArgumentRule& arg : row.args) {
     usage += ' ';
     usage += arg.optional ? "[" : "";
     usage += arg.kind == ArgKind::kChoice ? std::string(arg.choices) : std::string(arg.name);
@@ -36,22 +36,22 @@ std::string usage_of(const StepSpec& spec) {
 
 CheckedStep check_step(const ScriptStep& step) {
   const std::string& name = step.words[0];
-  const StepSpec* spec = nullptr;
-  for (const StepSpec& row : step_table()) {
-    if (row.name == name) spec = &row;
+  const StepRow* row = nullptr;
+  for (const StepRow& candidate : step_table()) {
+    if (candidate.name == name) row = &candidate;
   }
-  if (spec == nullptr) throw ScriptError("unknown step " + printable(name));
+  if (row == nullptr) throw ScriptError("unknown step " + printable(name));
   const size_t given = step.words.size() - 1;
   size_t required = 0;
-  for (const ArgSpec& arg : spec->args) required += arg.optional ? 0 : 1;
-  if (given < required || given > spec->args.size()) {
+  for (const ArgumentRule& arg : row->args) required += arg.optional ? 0 : 1;
+  if (given < required || given > row->args.size()) {
     throw ScriptError(name + ": " + (given < required ? "too few" : "too many") + " arguments (" +
-                      usage_of(*spec) + ")");
+                      usage_of(*row) + ")");
   }
   std::vector<std::string> words(step.words.begin() + 1, step.words.end());
   std::vector<int32_t> numbers(words.size(), 0);
   for (size_t i = 0; i < words.size(); ++i) {
-    const ArgSpec& arg = spec->args[i];
+    const ArgumentRule& arg = row->args[i];
     const std::string& word = words[i];
     if (arg.kind == ArgKind::kNumber) {
       const char* end = word.data() + word.size();
@@ -68,16 +68,16 @@ CheckedStep check_step(const ScriptStep& step) {
                         std::string(arg.choices));
     }
   }
-  return {spec, StepArgs(std::move(words), std::move(numbers)), step_source(step.words), step.line};
+  return {row, StepArgs(std::move(words), std::move(numbers)), step_source(step.words), step.line};
 }
 
 }  // namespace
 
-const std::vector<StepSpec>& step_table() {
-  static const std::vector<StepSpec> table = [] {
-    std::vector<StepSpec> rows = addin_steps();
-    for (StepSpec& row : document_steps()) rows.push_back(std::move(row));
-    for (StepSpec& row : window_steps()) rows.push_back(std::move(row));
+const std::vector<StepRow>& step_table() {
+  static const std::vector<StepRow> table = [] {
+    std::vector<StepRow> rows = addin_steps();
+    for (StepRow& row : document_steps()) rows.push_back(std::move(row));
+    for (StepRow& row : window_steps()) rows.push_back(std::move(row));
     return rows;
   }();
   return table;
@@ -94,7 +94,7 @@ std::vector<CheckedStep> check_steps(const std::vector<ScriptStep>& steps) {
     } catch (const ScriptError& error) {
       throw ScriptError(where + error.what());
     }
-    if (!connects_registered(*checked.back().spec)) continue;
+    if (!connects_registered(*checked.back().row)) continue;
     if (connected) {
       throw ScriptError(where + step.words[0] + ": the registered add-ins are connected already" +
                         (connected_on > 0 ? " (line " + std::to_string(connected_on) + ")" : ""));
@@ -109,11 +109,11 @@ std::string steps_help() {
   constexpr size_t kIndent = 30;
   constexpr size_t kWidth = 100;
   std::string help;
-  for (const StepSpec& spec : step_table()) {
-    std::string line = "  " + usage_of(spec);
+  for (const StepRow& row : step_table()) {
+    std::string line = "  " + usage_of(row);
     line.resize(std::max(line.size() + 1, kIndent), ' ');
     // The text wraps at word boundaries, each further line indented under the first.
-    std::string_view text = spec.help;
+    std::string_view text = row.help;
     while (!text.empty()) {
       size_t room = kWidth > line.size() ? kWidth - line.size() : 0;
       size_t cut = text.size() <= room ? text.size() : text.rfind(' ', room);

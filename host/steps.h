@@ -22,7 +22,7 @@ enum class ArgKind {
   kLetter,  // one character
 };
 
-struct ArgSpec {
+struct ArgumentRule {
   std::string_view name;  // as the help shows it: "PATH", "START"
   ArgKind kind = ArgKind::kText;
   bool optional = false;  // only the last arguments may be optional
@@ -47,15 +47,15 @@ class StepArgs {
   std::vector<int32_t> numbers_;  // 0 for the arguments that are no numbers
 };
 
-struct StepSpec {
+struct StepRow {
   std::string_view name;
-  std::vector<ArgSpec> args;
+  std::vector<ArgumentRule> args;
   void (*run)(Session& session, const StepArgs& args);
   std::string_view help;
 };
 
 struct CheckedStep {
-  const StepSpec* spec;
+  const StepRow* row;
   StepArgs args;
   std::string source;  // the step as a line of the script
   size_t line;         // as in ScriptStep
@@ -63,12 +63,12 @@ struct CheckedStep {
 
 // The rows of the steps on documents and the selection, of the steps on the add-ins and the
 // word processor's life, and of the steps on the add-ins' windows.
-std::vector<StepSpec> document_steps();
-std::vector<StepSpec> addin_steps();
-std::vector<StepSpec> window_steps();
+std::vector<StepRow> document_steps();
+std::vector<StepRow> addin_steps();
+std::vector<StepRow> window_steps();
 
 // Returns every step, in the order of the help.
-const std::vector<StepSpec>& step_table();
+const std::vector<StepRow>& step_table();
 
 // Returns `steps` checked against the table: a known name, the number and kind of the
 // arguments, and at most one connection of the registered add-ins ("start" or

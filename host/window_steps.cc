@@ -22,8 +22,8 @@ using platform::forms::Control;
 using platform::forms::Form;
 using platform::forms::User;
 
-const ArgSpec kForm = {"WINDOW"};
-const ArgSpec kControl = {"CONTROL"};
+const ArgumentRule kForm = {"WINDOW"};
+const ArgumentRule kControl = {"CONTROL"};
 
 // The loaded window named by argument 0, or nullptr after saying that there is none.
 Form* window(Session& session, const StepArgs& args) {
@@ -169,7 +169,7 @@ void clock(Session& session, const StepArgs& args) {
 
 }  // namespace
 
-std::vector<StepSpec> window_steps() {
+std::vector<StepRow> window_steps() {
   return {
       {"open-window",
        {{"WHICH", ArgKind::kChoice, false, "dictionary|about"}},
