@@ -41,7 +41,7 @@ void write_table(const tools::CommandLine& command_line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tools::ToolSpec spec{
+  const tools::ToolSpec rule{
       "category_table_writer", kSynopsis, kDescription, {{"encoding", true}}};
-  return tools::run_tool(argc, argv, spec, write_table);
+  return tools::run_tool(argc, argv, rule, write_table);
 }

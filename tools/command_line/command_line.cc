@@ -9,16 +9,16 @@
 namespace tools {
 namespace {
 
-const OptionSpec* find_spec(const std::vector<OptionSpec>& specs, std::string_view name) {
-  const auto it = std::find_if(specs.begin(), specs.end(),
-                               [name](const OptionSpec& spec) { return spec.name == name; });
-  return it == specs.end() ? nullptr : &*it;
+const OptionRule* find_rule(const std::vector<OptionRule>& rules, std::string_view name) {
+  const auto it = std::find_if(rules.begin(), rules.end(),
+                               [name](const OptionRule& rule) { return rule.name == name; });
+  return it == rules.end() ? nullptr : &*it;
 }
 
 }  // namespace
 
 CommandLine::CommandLine(const std::vector<std::string>& args,
-                         const std::vector<OptionSpec>& specs) {
+                         const std::vector<OptionRule>& rules) {
   bool options_ended = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -37,11 +37,11 @@ CommandLine::CommandLine(const std::vector<std::string>& args,
       help_ = true;
       continue;
     }
-    const OptionSpec* spec = find_spec(specs, name);
-    if (spec == nullptr) throw UsageError("unknown option --" + name);
+    const OptionRule* rule = find_rule(rules, name);
+    if (rule == nullptr) throw UsageError("unknown option --" + name);
     if (options_.count(name) > 0) throw UsageError("option --" + name + " given twice");
     std::string value;
-    if (!spec->takes_value) {
+    if (!rule->takes_value) {
       if (equals != std::string::npos) throw UsageError("option --" + name + " takes no value");
     } else if (equals != std::string::npos) {
       value = arg.substr(equals + 1);
@@ -70,26 +70,26 @@ void warn(std::string_view tool, std::string_view message) {
                static_cast<int>(message.size()), message.data());
 }
 
-int run_tool(int argc, char** argv, const ToolSpec& spec,
+int run_tool(int argc, char** argv, const ToolSpec& rule,
              const std::function<void(const CommandLine&)>& body) {
   std::signal(SIGXFSZ, SIG_IGN);
-  const auto report = [&spec](std::string_view message) {
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(spec.name.size()), spec.name.data(),
+  const auto report = [&rule](std::string_view message) {
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(rule.name.size()), rule.name.data(),
                  static_cast<int>(message.size()), message.data());
   };
   try {
     const CommandLine command_line(std::vector<std::string>(argv + std::min(argc, 1), argv + argc),
-                                   spec.options);
+                                   rule.options);
     if (command_line.help()) {
-      std::fwrite(spec.synopsis.data(), 1, spec.synopsis.size(), stdout);
-      std::fwrite(spec.description.data(), 1, spec.description.size(), stdout);
+      std::fwrite(rule.synopsis.data(), 1, rule.synopsis.size(), stdout);
+      std::fwrite(rule.description.data(), 1, rule.description.size(), stdout);
       return std::fflush(stdout) == 0 ? 0 : 1;
     }
     body(command_line);
     return 0;
   } catch (const UsageError& error) {
     report(error.what());
-    std::fwrite(spec.synopsis.data(), 1, spec.synopsis.size(), stderr);
+    std::fwrite(rule.synopsis.data(), 1, rule.synopsis.size(), stderr);
     return 2;
   } catch (const ToolError& error) {
     report(error.what());

@@ -19,7 +19,7 @@
 
 namespace tools {
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;  // without the leading "--"
   bool takes_value = false;
 };
@@ -29,7 +29,7 @@ class CommandLine {
  public:
   // Parses `args` (without the program name). Throws UsageError naming an unknown option, an
   // option given twice, a value missing, or a value given to an option that takes none.
-  CommandLine(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs);
+  CommandLine(const std::vector<std::string>& args, const std::vector<OptionRule>& rules);
 
   bool help() const { return help_; }
   bool has(std::string_view name) const { return options_.count(std::string(name)) > 0; }
@@ -50,7 +50,7 @@ struct ToolSpec {
   std::string_view name;
   std::string_view synopsis;     // "usage: ..." lines, each ended by a line feed
   std::string_view description;  // printed after the synopsis by --help
-  std::vector<OptionSpec> options;
+  std::vector<OptionRule> options;
 };
 
 // Prints "TOOL: warning: MESSAGE" on the standard error.
@@ -60,7 +60,7 @@ void warn(std::string_view tool, std::string_view message);
 // status: 0 when it returns, 2 for a UsageError, 1 for any other exception (a ToolError,
 // a writer's data error, lack of memory). A file
 // size limit makes writes fail (with the OS reason) instead of ending the process.
-int run_tool(int argc, char** argv, const ToolSpec& spec,
+int run_tool(int argc, char** argv, const ToolSpec& rule,
              const std::function<void(const CommandLine&)>& body);
 
 }  // namespace tools

@@ -9,7 +9,7 @@
 namespace tools {
 namespace {
 
-const std::vector<OptionSpec> kSpecs = {{"highest", true}, {"raw", false}};
+const std::vector<OptionRule> kSpecs = {{"highest", true}, {"raw", false}};
 
 TEST(CommandLineTest, OptionsStandAnywhereAndDoubleDashEndsThem) {
   const CommandLine line({"F", "I", "--highest", "5", "w", "--raw", "--", "--highest"}, kSpecs);

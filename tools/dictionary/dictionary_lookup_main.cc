@@ -134,7 +134,7 @@ void look_up(const tools::CommandLine& command_line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tools::ToolSpec spec{
+  const tools::ToolSpec rule{
       "dictionary_lookup", kSynopsis, kDescription, {{"highest", true}, {"raw", false}}};
-  return tools::run_tool(argc, argv, spec, look_up);
+  return tools::run_tool(argc, argv, rule, look_up);
 }

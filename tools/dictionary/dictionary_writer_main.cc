@@ -69,7 +69,7 @@ void write_dictionary(const tools::CommandLine& command_line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tools::ToolSpec spec{
+  const tools::ToolSpec rule{
       "dictionary_writer", kSynopsis, kDescription, {{"pad-to", true}, {"encoding", true}}};
-  return tools::run_tool(argc, argv, spec, write_dictionary);
+  return tools::run_tool(argc, argv, rule, write_dictionary);
 }

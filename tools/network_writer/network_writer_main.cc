@@ -118,7 +118,7 @@ void write_network(const tools::CommandLine& command_line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tools::ToolSpec spec{"network_writer",
+  const tools::ToolSpec rule{"network_writer",
                              kSynopsis,
                              kDescription,
                              {{"words", true},
@@ -130,5 +130,5 @@ int main(int argc, char** argv) {
                               {"copyright", true},
                               {"encoding", true},
                               {"strict", false}}};
-  return tools::run_tool(argc, argv, spec, write_network);
+  return tools::run_tool(argc, argv, rule, write_network);
 }
