@@ -64,6 +64,8 @@ inline bool try_arc(const TableArc& arc, LabelId* input, LabelId x, LabelId* pat
 // The group of `lower` in `index`, or null.
 const ArcGroup* group_of(const ArcIndex& index, LabelId lower) {
   const ArcGroup* first = walked->groups.data() + index.first_group;
+  // The EPSILON group, whose id is the smallest, is first when the state has one.
+  if (first->lower >= lower) return first->lower == lower ? first : nullptr;
   const ArcGroup* last = first + index.group_count;
   const ArcGroup* found = std::lower_bound(
       first, last, lower, [](const ArcGroup& group, LabelId id) { return group.lower < id; });
@@ -119,110 +121,108 @@ bool walk(LabelId* input, std::uint32_t state, bool final, LabelId* path_end, bo
 // of `walk`. The state at path position d is frames[d].
 struct Frame {
   const LabelId* input;  // the input at the state
-  LabelId symbol;        // the lower side taken besides EPSILON: the input symbol, or EPSILON
+  // A state of few arcs: the slots of its arcs not yet scanned, from `first` to `second`. An
+  // indexed state: the positions of its EPSILON arcs not yet taken, from `first` to
+  // `second`, and of its arcs on the input symbol, from `third` to `fourth`.
+  std::uint32_t first;
+  std::uint32_t second;
+  std::uint32_t third;
+  std::uint32_t fourth;
+  LabelId symbol;  // the lower side taken besides EPSILON: the input symbol, or EPSILON
   bool indexed;
-  union {
-    // A state of few arcs: its arcs not yet scanned.
-    struct {
-      const TableSlot* next;
-      const TableSlot* end;
-    } plain;
-    // An indexed state: the positions, ascending, of its EPSILON arcs and of its arcs on the
-    // input symbol not yet taken.
-    struct {
-      const std::uint32_t* empty;
-      const std::uint32_t* empty_end;
-      const std::uint32_t* matching;
-      const std::uint32_t* matching_end;
-    } index;
-  } arcs;
 };
 
 Frame frames[kPathLimit];
 
-// The first of the arcs from `next` to `end` whose lower side is EPSILON or `symbol`, or `end`.
-inline const TableSlot* first_taken(const TableSlot* next, const TableSlot* end,
-                                    LabelId empty_symbol, LabelId symbol) {
-  while (next != end && next->arc.lower != empty_symbol && next->arc.lower != symbol) ++next;
+// The table's slots and index positions, for the walk of plain inputs.
+const TableSlot* slots = nullptr;
+const std::uint32_t* positions = nullptr;
+
+// The first of the arcs from slot `next` to `end` whose lower side is EPSILON or `symbol`, or
+// `end`.
+inline std::uint32_t first_taken(std::uint32_t next, std::uint32_t end, LabelId empty_symbol,
+                                 LabelId symbol) {
+  while (next != end && slots[next].arc.lower != empty_symbol && slots[next].arc.lower != symbol) {
+    ++next;
+  }
   return next;
 }
 
 // The next arc that the state of `frame` takes, or null when it has taken them all.
 inline const TableArc* next_arc(Frame& frame, LabelId empty_symbol) {
   if (!frame.indexed) {
-    auto& plain = frame.arcs.plain;
-    plain.next = first_taken(plain.next, plain.end, empty_symbol, frame.symbol);
-    return plain.next != plain.end ? &(plain.next++)->arc : nullptr;
+    frame.first = first_taken(frame.first, frame.second, empty_symbol, frame.symbol);
+    return frame.first != frame.second ? &slots[frame.first++].arc : nullptr;
   }
-  auto& index = frame.arcs.index;
-  const bool empty_left = index.empty != index.empty_end;
-  const bool matching_left = index.matching != index.matching_end;
+  const bool empty_left = frame.first != frame.second;
+  const bool matching_left = frame.third != frame.fourth;
   if (!empty_left && !matching_left) return nullptr;
-  const std::uint32_t slot = !matching_left || (empty_left && *index.empty < *index.matching)
-                                 ? *index.empty++
-                                 : *index.matching++;
-  return &walked->slots[slot].arc;
+  const std::uint32_t slot =
+      !matching_left || (empty_left && positions[frame.first] < positions[frame.third])
+          ? positions[frame.first++]
+          : positions[frame.third++];
+  return &slots[slot].arc;
 }
 
 void walk_plain(const LabelId* input, std::uint32_t start, bool start_final) {
   LabelId* const path = PATH_START();
-  const TableSlot* const slots = walked->slots.data();
   const LabelId empty_symbol = epsilon;
-  // The state at path position frame - frames; its frame is written only when it takes an
-  // arc, so a state that takes none costs no frame.
-  Frame* frame = frames;
+  slots = walked->slots.data();
+  positions = walked->positions.data();
+  // The path position of the state met; its frame is written only when it takes an arc, so
+  // a state that takes none costs no frame.
+  std::uint32_t depth = 0;
   std::uint32_t state = start;
   bool final = start_final;
   for (;;) {
     // Meet `state`, reached with `input` left, and find the first arc it takes.
-    LabelId* const path_end = path + (frame - frames);
-    if (!path_within_limit(path_end)) return;
+    if (depth >= kPathLimit) {
+      report_path_limit();
+      return;
+    }
     const LabelId x = *input;
-    if (x == kNoLabel && final) deliver_path(path_end);
+    if (x == kNoLabel && final) deliver_path(path + depth);
     // At the end of the input only EPSILON arcs can be taken.
     const LabelId symbol = x == kNoLabel ? empty_symbol : x;
-    const TableSlot* head = slots + state;
+    const TableStateHead& head = slots[state].head;
+    Frame& frame = frames[depth];
     const TableArc* arc = nullptr;
-    if (head->head.index == kNotIndexed) {
-      const std::uint32_t arc_count = head->head.arc_count;
-      if (!visit_arcs(static_cast<std::int32_t>(arc_count))) return;
-      const TableSlot* const end = head + 1 + arc_count;
-      const TableSlot* const taken = first_taken(head + 1, end, empty_symbol, symbol);
+    if (head.index == kNotIndexed) {
+      if (!visit_arcs(static_cast<std::int32_t>(head.arc_count))) return;
+      const std::uint32_t end = state + 1 + head.arc_count;
+      const std::uint32_t taken = first_taken(state + 1, end, empty_symbol, symbol);
       if (taken != end) {
-        frame->input = input;
-        frame->symbol = symbol;
-        frame->indexed = false;
-        frame->arcs.plain = {taken + 1, end};
-        arc = &taken->arc;
+        frame = {input, taken + 1, end, 0, 0, symbol, false};
+        arc = &slots[taken].arc;
       }
     } else {
-      const ArcIndex& index = walked->indexes[head->head.index];
+      const ArcIndex& index = walked->indexes[head.index];
       const ArcGroup* empty = group_of(index, empty_symbol);
       const ArcGroup* matching = x > empty_symbol ? group_of(index, x) : nullptr;
       const std::uint32_t empty_count = empty != nullptr ? empty->count : 0;
       const std::uint32_t matching_count = matching != nullptr ? matching->count : 0;
       if (!visit_arcs(static_cast<std::int32_t>(empty_count + matching_count))) return;
-      const std::uint32_t* positions = walked->positions.data();
-      const std::uint32_t* first_empty = positions + (empty != nullptr ? empty->first : 0);
-      const std::uint32_t* first_matching = positions + (matching != nullptr ? matching->first : 0);
-      frame->input = input;
-      frame->symbol = symbol;
-      frame->indexed = true;
-      frame->arcs.index = {first_empty, first_empty + empty_count, first_matching,
-                           first_matching + matching_count};
-      arc = next_arc(*frame, empty_symbol);
+      const std::uint32_t first_empty = empty != nullptr ? empty->first : 0;
+      const std::uint32_t first_matching = matching != nullptr ? matching->first : 0;
+      frame = {input,
+               first_empty,
+               first_empty + empty_count,
+               first_matching,
+               first_matching + matching_count,
+               symbol,
+               true};
+      arc = next_arc(frame, empty_symbol);
     }
     // Else take the next arc of the deepest state before it that has one left.
     while (arc == nullptr) {
-      if (frame == frames) return;
-      --frame;
-      arc = next_arc(*frame, empty_symbol);
+      if (depth == 0) return;
+      arc = next_arc(frames[--depth], empty_symbol);
     }
-    path[frame - frames] = arc->label;
-    input = frame->input + (arc->lower == empty_symbol ? 0 : 1);
+    path[depth] = arc->label;
+    input = frames[depth].input + (arc->lower == empty_symbol ? 0 : 1);
     state = arc->destination & ~kTableArcFinal;
     final = (arc->destination & kTableArcFinal) != 0;
-    ++frame;
+    ++depth;
   }
 }
 
