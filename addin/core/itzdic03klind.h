@@ -18,18 +18,18 @@ class itzdic03klind {
   void Kargatu();
 
   // Returns whether the dictionary is loaded.
-  bool Kargatuak() const { return Kargatuta; }
+  bool Kargatuak() const { return Kargatuta_; }
 
   // Closes the dictionary whatever Kargatuak says; still loaded unless the library answers 1.
   void Deskargatu();
 
-  // Returns the entry record of `hitza` (lemmatizer notation) in the direction `Hizkuntza`
+  // Returns the entry record of `hitza` (lemmatizer notation) in the direction `hizkuntza`
   // ("1" or "2"), without leading spaces; or the library's answer in decimal ("0") when the
   // word is absent.
-  platform::Text itzulpena(const platform::Text& hitza, const platform::Text& Hizkuntza);
+  platform::Text itzulpena(const platform::Text& hitza, const platform::Text& hizkuntza);
 
  private:
-  bool Kargatuta = false;
+  bool Kargatuta_ = false;
 };
 
 }  // namespace addin
