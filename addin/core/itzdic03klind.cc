@@ -18,11 +18,11 @@ void itzdic03klind::Kargatu() {
 
 void itzdic03klind::Deskargatu() { Kargatuta_ = berreskuratu() != 1; }
 
-Text itzdic03klind::itzulpena(const Text& hitza, const Text& hizkuntza) {
+Text itzdic03klind::itzulpena(const Text& hitza, const Text& Hizkuntza) {
   // The buffer comes back whole: the entry record, its NUL, then the spaces that the library
   // did not overwrite. The NUL protects spaces at the end of the record from the trim.
   Text buffer(kEntryBufferSize, u' ');
-  const int32_t found = itzulpena_lortu(hitza, hizkuntza, buffer);
+  const int32_t found = itzulpena_lortu(hitza, Hizkuntza, buffer);
   if (found <= 0) {
     const std::string number = std::to_string(found);
     return Text(number.begin(), number.end());

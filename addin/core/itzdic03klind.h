@@ -23,10 +23,10 @@ class itzdic03klind {
   // Closes the dictionary whatever Kargatuak says; still loaded unless the library answers 1.
   void Deskargatu();
 
-  // Returns the entry record of `hitza` (lemmatizer notation) in the direction `hizkuntza`
+  // Returns the entry record of `hitza` (lemmatizer notation) in the direction `Hizkuntza`
   // ("1" or "2"), without leading spaces; or the library's answer in decimal ("0") when the
   // word is absent.
-  platform::Text itzulpena(const platform::Text& hitza, const platform::Text& hizkuntza);
+  platform::Text itzulpena(const platform::Text& hitza, const platform::Text& Hizkuntza);
 
  private:
   bool Kargatuta_ = false;
