@@ -7,6 +7,7 @@
 #include "host/session.h"
 #include "host/steps.h"
 #include "host/window_names.h"
+#include "platform/forms/desktop.h"
 #include "platform/forms/form.h"
 #include "platform/forms/scripted_browser.h"
 #include "platform/forms/user_actions.h"
@@ -21,16 +22,10 @@ using platform::forms::ScriptedBrowserEngine;
 
 const ArgumentRule kForm = {"WINDOW"};
 
-Form* window(Session& session, const StepArgs& args) {
-  Form* form = find_window(session.desktop(), args.text(0));
-  if (form == nullptr) std::printf("no window %s\n", printable(args.text(0)).c_str());
-  return form;
-}
-
 // The scripted engine behind the browser of the window of argument 0, or nullptr after saying
-// why there is none.
+// why there is none: no such window, no browser in it, or a browser on another engine.
 ScriptedBrowserEngine* scripted_engine(Session& session, const StepArgs& args) {
-  Form* form = window(session, args);
+  Form* form = find_window_or_say(session.desktop(), args.text(0));
   if (form == nullptr) return nullptr;
   const std::string name = printable(args.text(0));
   for (platform::forms::Control* control : form->controls()) {
@@ -44,14 +39,19 @@ ScriptedBrowserEngine* scripted_engine(Session& session, const StepArgs& args) {
   return nullptr;
 }
 
-// The scripted engine of argument 0 while it loads a page, or nullptr after saying why not.
-ScriptedBrowserEngine* loading_engine(Session& session, const StepArgs& args) {
+// Runs `act` on the scripted engine of argument 0; with `loading`, only while it loads a page.
+// The events it raises run as one: a handler that closes the window leaves the engine alive
+// until the step ends.
+template <class Act>
+void on_engine(Session& session, const StepArgs& args, bool loading, Act act) {
   ScriptedBrowserEngine* engine = scripted_engine(session, args);
-  if (engine != nullptr && !engine->busy()) {
+  if (engine == nullptr) return;
+  if (loading && !engine->busy()) {
     std::printf("no page is loading in %s\n", printable(args.text(0)).c_str());
-    return nullptr;
+    return;
   }
-  return engine;
+  platform::forms::EventScope scope(session.desktop());
+  act(*engine);
 }
 
 // Returns the address of the engine's pending navigation: the last one asked of it.
@@ -77,7 +77,7 @@ platform::Text as_reported(const platform::Text& address) {
 }
 
 void shortcut(Session& session, const StepArgs& args) {
-  Form* form = window(session, args);
+  Form* form = find_window_or_say(session.desktop(), args.text(0));
   if (form == nullptr) return;
   if (!platform::forms::User::press_shortcut(*form, platform::from_utf8(args.text(1)))) {
     std::printf("nothing happens\n");
@@ -85,31 +85,31 @@ void shortcut(Session& session, const StepArgs& args) {
 }
 
 void page_loads(Session& session, const StepArgs& args) {
-  if (ScriptedBrowserEngine* engine = loading_engine(session, args)) {
-    engine->finish(platform::from_utf8(args.text(1)));
-  }
+  on_engine(session, args, true, [&](ScriptedBrowserEngine& engine) {
+    engine.finish(platform::from_utf8(args.text(1)));
+  });
 }
 
 // Ends the pending navigation as a browser does: no longer busy, then the error with the
 // address as the browser writes it, so that a retried address reads as it would on a page.
 void page_fails(Session& session, const StepArgs& args) {
-  if (ScriptedBrowserEngine* engine = loading_engine(session, args)) {
-    const platform::Text address = as_reported(pending_address(*engine));
-    engine->set_busy(false);
-    engine->events().navigate_error(address, args.number(1));
-  }
+  on_engine(session, args, true, [&](ScriptedBrowserEngine& engine) {
+    const platform::Text address = as_reported(pending_address(engine));
+    engine.set_busy(false);
+    engine.events().navigate_error(address, args.number(1));
+  });
 }
 
 void hover(Session& session, const StepArgs& args) {
-  if (ScriptedBrowserEngine* engine = scripted_engine(session, args)) {
-    engine->events().status_text_change(platform::from_utf8(args.text(1)));
-  }
+  on_engine(session, args, false, [&](ScriptedBrowserEngine& engine) {
+    engine.events().status_text_change(platform::from_utf8(args.text(1)));
+  });
 }
 
 void new_window_request(Session& session, const StepArgs& args) {
-  if (ScriptedBrowserEngine* engine = scripted_engine(session, args)) {
-    if (!engine->events().new_window()) std::printf("the browser opens a window of its own\n");
-  }
+  on_engine(session, args, false, [](ScriptedBrowserEngine& engine) {
+    if (!engine.events().new_window()) std::printf("the browser opens a window of its own\n");
+  });
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "host/window_names.h"
 
 #include <charconv>
+#include <cstdio>
 
+#include "host/console_text.h"
 #include "platform/text/text.h"
 
 namespace host {
@@ -21,6 +23,13 @@ platform::forms::Form* find_window(const platform::forms::Desktop& desktop,
     if (form->Name() == form_name && --count == 0) return form;
   }
   return nullptr;
+}
+
+platform::forms::Form* find_window_or_say(const platform::forms::Desktop& desktop,
+                                          const std::string& name) {
+  platform::forms::Form* form = find_window(desktop, name);
+  if (form == nullptr) std::printf("no window %s\n", printable(name).c_str());
+  return form;
 }
 
 }  // namespace host

@@ -32,9 +32,7 @@ const ArgumentRule kControl = {"CONTROL"};
 
 // The loaded window named by argument 0, or nullptr after saying that there is none.
 Form* window(Session& session, const StepArgs& args) {
-  Form* form = find_window(session.desktop(), args.text(0));
-  if (form == nullptr) std::printf("no window %s\n", printable(args.text(0)).c_str());
-  return form;
+  return find_window_or_say(session.desktop(), args.text(0));
 }
 
 // The control of `form` named by argument 1, or nullptr after saying that there is none.
@@ -183,7 +181,10 @@ std::vector<StepRow> window_steps() {
        {{"WHICH", ArgKind::kChoice, false, "dictionary|about"}},
        open_window,
        "run the template's macro that opens the dictionary window or the About window"},
-      {"windows", {}, windows, "print the loaded windows"},
+      {"windows",
+       {},
+       windows,
+       "print the loaded windows; a WINDOW of a step may be NAME#N, the N-th loaded of that name"},
       {"dump",
        {kForm},
        dump,
