@@ -54,28 +54,6 @@ void on_engine(Session& session, const StepArgs& args, bool loading, Act act) {
   act(*engine);
 }
 
-// Returns the address of the engine's pending navigation: the last one asked of it.
-platform::Text pending_address(const ScriptedBrowserEngine& engine) {
-  constexpr std::u16string_view kNavigate = u"navigate ";
-  for (auto call = engine.calls().rbegin(); call != engine.calls().rend(); ++call) {
-    if (call->starts_with(kNavigate)) return call->substr(kNavigate.size());
-  }
-  return {};
-}
-
-// Returns `address` as a browser reports it back: each space written "%20".
-platform::Text as_reported(const platform::Text& address) {
-  platform::Text reported;
-  for (char16_t c : address) {
-    if (c == u' ') {
-      reported += u"%20";
-    } else {
-      reported += c;
-    }
-  }
-  return reported;
-}
-
 void shortcut(Session& session, const StepArgs& args) {
   Form* form = find_window_or_say(session.desktop(), args.text(0));
   if (form == nullptr) return;
@@ -90,14 +68,9 @@ void page_loads(Session& session, const StepArgs& args) {
   });
 }
 
-// Ends the pending navigation as a browser does: no longer busy, then the error with the
-// address as the browser writes it, so that a retried address reads as it would on a page.
 void page_fails(Session& session, const StepArgs& args) {
-  on_engine(session, args, true, [&](ScriptedBrowserEngine& engine) {
-    const platform::Text address = as_reported(pending_address(engine));
-    engine.set_busy(false);
-    engine.events().navigate_error(address, args.number(1));
-  });
+  on_engine(session, args, true,
+            [&](ScriptedBrowserEngine& engine) { engine.fail(args.number(1)); });
 }
 
 void hover(Session& session, const StepArgs& args) {

@@ -6,7 +6,6 @@
 #include "host/console_text.h"
 #include "host/session.h"
 #include "host/steps.h"
-#include "host/web_window_state.h"
 #include "host/window_names.h"
 #include "platform/forms/control.h"
 #include "platform/forms/desktop.h"
@@ -139,7 +138,7 @@ void dump(Session& session, const StepArgs& args) {
     std::printf("form %s not loaded\n", printable(args.text(0)).c_str());
     return;
   }
-  std::printf("%s%s", platform::forms::form_dump(*form).c_str(), web_window_state(*form).c_str());
+  std::printf("%s", platform::forms::form_dump(*form).c_str());
 }
 
 void windows(Session& session, const StepArgs&) {
