@@ -1,16 +1,19 @@
 // The steps on the add-ins' windows: opening them through the template's macros, acting on
 // their controls as a user would, and printing a window as a text tree.
+#include <QString>
 #include <cstdio>
 
 #include "host/console_text.h"
 #include "host/session.h"
 #include "host/steps.h"
+#include "host/window_names.h"
 #include "platform/forms/control.h"
 #include "platform/forms/desktop.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_dump.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/user_actions.h"
+#include "platform/forms_qt/application.h"
 #include "platform/forms_qt/interactive.h"
 #include "platform/forms_qt/screenshot.h"
 #include "platform/text/text.h"
@@ -22,14 +25,13 @@ using platform::forms::Control;
 using platform::forms::Form;
 using platform::forms::User;
 
+// A window's name, or NAME#N for the N-th loaded window of that name (window_names.h).
 const ArgumentRule kForm = {"WINDOW"};
 const ArgumentRule kControl = {"CONTROL"};
 
 // The loaded window named by argument 0, or nullptr after saying that there is none.
 Form* window(Session& session, const StepArgs& args) {
-  Form* form = session.desktop().find_form(platform::from_utf8(args.text(0)));
-  if (form == nullptr) std::printf("no window %s\n", printable(args.text(0)).c_str());
-  return form;
+  return find_window_or_say(session.desktop(), args.text(0));
 }
 
 // The control of `form` named by argument 1, or nullptr after saying that there is none.
@@ -131,8 +133,7 @@ void close_window(Session& session, const StepArgs& args) {
 }
 
 void dump(Session& session, const StepArgs& args) {
-  const platform::Text name = platform::from_utf8(args.text(0));
-  Form* form = session.desktop().find_form(name);
+  Form* form = find_window(session.desktop(), args.text(0));
   if (form == nullptr) {
     std::printf("form %s not loaded\n", printable(args.text(0)).c_str());
     return;
@@ -148,10 +149,14 @@ void windows(Session& session, const StepArgs&) {
 }
 
 void screenshot(Session& session, const StepArgs& args) {
-  std::string problem;
-  if (!platform::forms_qt::write_form_screenshot(
-          session.desktop(), platform::from_utf8(args.text(0)), args.text(1), &problem)) {
-    std::printf("no screenshot: %s\n", problem.c_str());
+  Form* form = find_window(session.desktop(), args.text(0));
+  if (form == nullptr) {
+    std::printf("no screenshot: no form %s is loaded\n", printable(args.text(0)).c_str());
+  } else if (!platform::forms_qt::ensure_application(true)) {
+    std::printf("no screenshot: no window system to draw on\n");
+  } else if (!platform::forms_qt::grab_form(*form).save(QString::fromStdString(args.text(1)),
+                                                        "PNG")) {
+    std::printf("no screenshot: cannot write %s\n", printable(args.text(1)).c_str());
   }
 }
 
@@ -175,11 +180,15 @@ std::vector<StepRow> window_steps() {
        {{"WHICH", ArgKind::kChoice, false, "dictionary|about"}},
        open_window,
        "run the template's macro that opens the dictionary window or the About window"},
-      {"windows", {}, windows, "print the loaded windows"},
+      {"windows",
+       {},
+       windows,
+       "print the loaded windows; a WINDOW of a step may be NAME#N, the N-th loaded of that name"},
       {"dump",
        {kForm},
        dump,
-       "print WINDOW as a tree: each control's kind, name, text, items, flags, tooltip, picture"},
+       "print WINDOW as a tree: each control's kind, name, text, items, flags, tooltip, picture "
+       "(and a web window's IrudiZenbakia and Lehenengoa)"},
       {"click", {kForm, kControl}, click, "click a control (or a menu item) of WINDOW"},
       {"double-click",
        {kForm, kControl, {"WHERE", ArgKind::kNumber, true}},

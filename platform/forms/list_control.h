@@ -41,6 +41,8 @@ class ListControl : public Control {
   std::function<void()> on_click;
 
  protected:
+  friend class User;
+
   ListControl(ControlKind kind, Form& form, platform::Text name)
       : Control(kind, form, std::move(name)) {}
 
