@@ -118,12 +118,15 @@ bool walk(LabelId* input, std::uint32_t state, bool final, LabelId* path_end, bo
 // The walk of an input without the star and the wildcard, where the rules of the two kinds of
 // network agree (star mode never begins), as a loop over a stack of states instead of calls:
 // it meets the states, takes the arcs, counts the visits and delivers the paths in the order
-// of `walk`. The state at path position d is frames[d].
+// of `walk`. A state is looked ahead for the arc it takes after the one followed, and gets a
+// frame only when it has one, so that a chain of states that take one arc each costs no frame
+// and a dead end goes straight back to the deepest state with an arc left.
 struct Frame {
   const LabelId* input;  // the input at the state
-  // A state of few arcs: the slots of its arcs not yet scanned, from `first` to `second`. An
-  // indexed state: the positions of its EPSILON arcs not yet taken, from `first` to
-  // `second`, and of its arcs on the input symbol, from `third` to `fourth`.
+  std::uint32_t depth;   // the state's path position
+  // A state of few arcs: the slot of the next arc it takes, `first`, and the end of its arcs,
+  // `second`. An indexed state: the positions of its EPSILON arcs not yet taken, from `first`
+  // to `second`, and of its arcs on the input symbol, from `third` to `fourth`.
   std::uint32_t first;
   std::uint32_t second;
   std::uint32_t third;
@@ -134,49 +137,49 @@ struct Frame {
 
 Frame frames[kPathLimit];
 
-// The table's slots and index positions, for the walk of plain inputs.
-const TableSlot* slots = nullptr;
-const std::uint32_t* positions = nullptr;
+// No arc taken yet: never a slot, as slots stay below kTableArcFinal.
+constexpr std::uint32_t kNoArc = UINT32_MAX;
 
 // The first of the arcs from slot `next` to `end` whose lower side is EPSILON or `symbol`, or
 // `end`.
-inline std::uint32_t first_taken(std::uint32_t next, std::uint32_t end, LabelId empty_symbol,
-                                 LabelId symbol) {
+inline std::uint32_t first_taken(const TableSlot* slots, std::uint32_t next, std::uint32_t end,
+                                 LabelId empty_symbol, LabelId symbol) {
   while (next != end && slots[next].arc.lower != empty_symbol && slots[next].arc.lower != symbol) {
     ++next;
   }
   return next;
 }
 
-// The next arc that the state of `frame` takes, or null when it has taken them all.
-inline const TableArc* next_arc(Frame& frame, LabelId empty_symbol) {
-  if (!frame.indexed) {
-    frame.first = first_taken(frame.first, frame.second, empty_symbol, frame.symbol);
-    return frame.first != frame.second ? &slots[frame.first++].arc : nullptr;
-  }
+// The slot of the next arc of the indexed state of `frame`, which has one left.
+inline std::uint32_t next_indexed(Frame& frame, const std::uint32_t* positions) {
   const bool empty_left = frame.first != frame.second;
   const bool matching_left = frame.third != frame.fourth;
-  if (!empty_left && !matching_left) return nullptr;
-  const std::uint32_t slot =
-      !matching_left || (empty_left && positions[frame.first] < positions[frame.third])
-          ? positions[frame.first++]
-          : positions[frame.third++];
-  return &slots[slot].arc;
+  return !matching_left || (empty_left && positions[frame.first] < positions[frame.third])
+             ? positions[frame.first++]
+             : positions[frame.third++];
 }
 
 void walk_plain(const LabelId* input, std::uint32_t start, bool start_final) {
   LabelId* const path = PATH_START();
   const LabelId empty_symbol = epsilon;
-  slots = walked->slots.data();
-  positions = walked->positions.data();
-  // The path position of the state met; its frame is written only when it takes an arc, so
-  // a state that takes none costs no frame.
-  std::uint32_t depth = 0;
+  const TableSlot* const slots = walked->slots.data();
+  const std::uint32_t* const positions = walked->positions.data();
+  // The budget is kept here during the walk and handed back when it ends.
+  std::int32_t visits_left = lookup_arc_visits_left;
+  const auto visit = [&visits_left](std::uint32_t arcs) {
+    if (static_cast<std::int32_t>(arcs) > visits_left) return false;
+    visits_left -= static_cast<std::int32_t>(arcs);
+    return true;
+  };
+  Frame* const bottom = frames;
+  Frame* top = frames;      // above the deepest frame
+  std::uint32_t depth = 0;  // the path position of the state met
   std::uint32_t state = start;
   bool final = start_final;
   for (;;) {
     // Meet `state`, reached with `input` left, and find the first arc it takes.
     if (depth >= kPathLimit) {
+      lookup_arc_visits_left = visits_left;
       report_path_limit();
       return;
     }
@@ -184,16 +187,19 @@ void walk_plain(const LabelId* input, std::uint32_t start, bool start_final) {
     if (x == kNoLabel && final) deliver_path(path + depth);
     // At the end of the input only EPSILON arcs can be taken.
     const LabelId symbol = x == kNoLabel ? empty_symbol : x;
-    const TableStateHead& head = slots[state].head;
-    Frame& frame = frames[depth];
-    const TableArc* arc = nullptr;
+    const TableStateHead head = slots[state].head;
+    std::uint32_t taken = kNoArc;
     if (head.index == kNotIndexed) {
-      if (!visit_arcs(static_cast<std::int32_t>(head.arc_count))) return;
+      if (!visit(head.arc_count)) {
+        exhaust_arc_visits();
+        return;
+      }
       const std::uint32_t end = state + 1 + head.arc_count;
-      const std::uint32_t taken = first_taken(state + 1, end, empty_symbol, symbol);
-      if (taken != end) {
-        frame = {input, taken + 1, end, 0, 0, symbol, false};
-        arc = &slots[taken].arc;
+      const std::uint32_t first = first_taken(slots, state + 1, end, empty_symbol, symbol);
+      if (first != end) {
+        taken = first;
+        const std::uint32_t next = first_taken(slots, first + 1, end, empty_symbol, symbol);
+        if (next != end) *top++ = {input, depth, next, end, 0, 0, symbol, false};
       }
     } else {
       const ArcIndex& index = walked->indexes[head.index];
@@ -201,27 +207,44 @@ void walk_plain(const LabelId* input, std::uint32_t start, bool start_final) {
       const ArcGroup* matching = x > empty_symbol ? group_of(index, x) : nullptr;
       const std::uint32_t empty_count = empty != nullptr ? empty->count : 0;
       const std::uint32_t matching_count = matching != nullptr ? matching->count : 0;
-      if (!visit_arcs(static_cast<std::int32_t>(empty_count + matching_count))) return;
-      const std::uint32_t first_empty = empty != nullptr ? empty->first : 0;
-      const std::uint32_t first_matching = matching != nullptr ? matching->first : 0;
-      frame = {input,
-               first_empty,
-               first_empty + empty_count,
-               first_matching,
-               first_matching + matching_count,
-               symbol,
-               true};
-      arc = next_arc(frame, empty_symbol);
+      if (!visit(empty_count + matching_count)) {
+        exhaust_arc_visits();
+        return;
+      }
+      if (empty_count + matching_count != 0) {
+        const std::uint32_t first_empty = empty != nullptr ? empty->first : 0;
+        const std::uint32_t first_matching = matching != nullptr ? matching->first : 0;
+        Frame frame = {input,          depth,
+                       first_empty,    first_empty + empty_count,
+                       first_matching, first_matching + matching_count,
+                       symbol,         true};
+        taken = next_indexed(frame, positions);
+        if (empty_count + matching_count > 1) *top++ = frame;
+      }
     }
-    // Else take the next arc of the deepest state before it that has one left.
-    while (arc == nullptr) {
-      if (depth == 0) return;
-      arc = next_arc(frames[--depth], empty_symbol);
+    if (taken == kNoArc) {
+      // Take the next arc of the deepest state that has one left.
+      if (top == bottom) {
+        lookup_arc_visits_left = visits_left;
+        return;
+      }
+      Frame& frame = top[-1];
+      input = frame.input;
+      depth = frame.depth;
+      if (frame.indexed) {
+        taken = next_indexed(frame, positions);
+        if (frame.first == frame.second && frame.third == frame.fourth) --top;
+      } else {
+        taken = frame.first;
+        frame.first = first_taken(slots, taken + 1, frame.second, empty_symbol, frame.symbol);
+        if (frame.first == frame.second) --top;
+      }
     }
-    path[depth] = arc->label;
-    input = frames[depth].input + (arc->lower == empty_symbol ? 0 : 1);
-    state = arc->destination & ~kTableArcFinal;
-    final = (arc->destination & kTableArcFinal) != 0;
+    const TableArc& arc = slots[taken].arc;
+    path[depth] = arc.label;
+    input += arc.lower == empty_symbol ? 0 : 1;
+    state = arc.destination & ~kTableArcFinal;
+    final = (arc.destination & kTableArcFinal) != 0;
     ++depth;
   }
 }
