@@ -18,7 +18,12 @@ std::int32_t PATH_UPPER_TEXT(const LabelId* ids, std::int32_t count, char* buffe
       buffer[length] = '\0';
       return bound;
     }
-    std::memcpy(buffer + length, tables.text_bytes + text.start, text.length);
+    // Most upper sides are one character: a store instead of a call.
+    if (text.length == 1) {
+      buffer[length] = tables.text_bytes[text.start];
+    } else {
+      std::memcpy(buffer + length, tables.text_bytes + text.start, text.length);
+    }
     length += text_length;
   }
   buffer[length] = '\0';

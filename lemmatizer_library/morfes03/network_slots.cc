@@ -1,6 +1,7 @@
 // Network slots and the joining of results; see network_slots.h.
 #include "lemmatizer_library/morfes03/network_slots.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -20,7 +21,6 @@ LOOKUP_RECORD* slots[kSlotCount + 1];  // index 0 unused
 std::int32_t loaded_count = 0;
 char* join_target = nullptr;  // the result buffer of the lookup under way
 std::int32_t join_length = 0;
-char one_result[kOneResultBytes];
 char joined[kJoinedResultBytes];
 
 bool valid_slot(std::int32_t slot) { return slot >= 1 && slot <= kSlotCount; }
@@ -62,19 +62,20 @@ std::int32_t RELEASE_ALL() {
 }
 
 void JOIN_RESULT(const LabelId* path_end) {
-  if (RESULT_COUNT() == 0) {
-    join_target[0] = '\0';
-    join_length = 0;
-  }
+  if (RESULT_COUNT() == 0) join_length = 0;
+  // The text is written in place, after the "," that goes before it when a result is already
+  // there; a text too long for one result or for the room left is taken back.
+  const std::int32_t at = join_length + (RESULT_COUNT() > 0 ? 1 : 0);
+  const std::int32_t bound = std::min(kOneResultBytes, kJoinedResultBytes - at);
   const std::int32_t length =
-      PATH_UPPER_TEXT(PATH_START(), PATH_LENGTH(path_end), one_result, kOneResultBytes);
-  if (length == kOneResultBytes) return;
-  if (RESULT_COUNT() > 0) {
-    if (join_length + 1 + length > kJoinedResultBytes - 1) return;
-    join_target[join_length++] = ',';
+      bound >= 1 ? PATH_UPPER_TEXT(PATH_START(), PATH_LENGTH(path_end), join_target + at, bound)
+                 : bound;
+  if (length == bound) {
+    join_target[join_length] = '\0';
+    return;
   }
-  std::memcpy(join_target + join_length, one_result, static_cast<std::size_t>(length) + 1);
-  join_length += length;
+  if (at > join_length) join_target[join_length] = ',';
+  join_length = at + length;
   COUNT_RESULT();
 }
 
@@ -87,9 +88,8 @@ char* LEMMATIZE_WORD(const char* word) {
       count = 0;
     }
   }
-  const char* text = count > 0 ? joined : kNotFoundText;
-  return platform::automation::alloc_string(text,
-                                            static_cast<std::uint32_t>(std::strlen(text) + 1));
+  if (count == 0) return platform::automation::alloc_string(kNotFoundText, sizeof kNotFoundText);
+  return platform::automation::alloc_string(joined, static_cast<std::uint32_t>(join_length + 1));
 }
 
 }  // namespace fst
