@@ -167,9 +167,8 @@ void walk_plain(const LabelId* input, std::uint32_t start, bool start_final) {
   // The budget is kept here during the walk and handed back when it ends.
   std::int32_t visits_left = lookup_arc_visits_left;
   const auto visit = [&visits_left](std::uint32_t arcs) {
-    if (static_cast<std::int32_t>(arcs) > visits_left) return false;
     visits_left -= static_cast<std::int32_t>(arcs);
-    return true;
+    return visits_left >= 0;
   };
   Frame* const bottom = frames;
   Frame* top = frames;      // above the deepest frame
