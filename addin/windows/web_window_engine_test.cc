@@ -174,11 +174,12 @@ TEST_F(WebWindowEngineTest, TheHistoryButtonsFollowTheLoadsAndASlowPageShowsTheH
   EXPECT_FALSE(web.mnuIkusiJoanAtzera->Enabled());
 
   web.brwWeb->Navigate(from_utf8(address("/motela")));
-  ASSERT_TRUE(wait_until([&] { return web.brwWeb->Busy(); }));
+  EXPECT_TRUE(web.brwWeb->Busy());
+  // The download begins once the engine has begun the load.
+  ASSERT_TRUE(wait_until([&] { return web.tbrWeb->Button(u"Gelditu").Enabled(); }));
   desktop_.advance_clock(1000);
   EXPECT_EQ(web.MousePointer(), platform::forms::kPointerHourglass);
   EXPECT_EQ(to_utf8(web.imgNabigatzen->Picture().name()), "nabigatzen1");
-  EXPECT_TRUE(web.tbrWeb->Button(u"Gelditu").Enabled());
   ASSERT_TRUE(wait_for_page(web, "Motela"));
   desktop_.advance_clock(1000);
   EXPECT_EQ(web.MousePointer(), platform::forms::kPointerDefault);
