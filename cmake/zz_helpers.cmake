@@ -15,6 +15,9 @@ function(zz_add_subdirectories)
 endfunction()
 
 # zz_add_test(name SOURCES a.cc b.cc LIBS lib1 lib2): a GoogleTest program registered with CTest.
+# Its temporary files go to a folder of its own in the build tree (TMPDIR), so that two build
+# trees, or two programs of one tree, running at once never share a test's folder, and what a
+# test leaves stays out of the system's temporary folder.
 function(zz_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   if(ZZ_FUZZ)
@@ -22,8 +25,10 @@ function(zz_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  set(temporary_folder ${CMAKE_BINARY_DIR}/test_tmp/${name})
+  file(MAKE_DIRECTORY ${temporary_folder})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 300 ENVIRONMENT TMPDIR=${temporary_folder})
 endfunction()
 
 # zz_add_qt_test(name SOURCES a.cc LIBS lib1): a GoogleTest program of the Qt windows, whose main

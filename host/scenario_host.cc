@@ -12,7 +12,7 @@
 namespace host {
 
 std::filesystem::path run_folder(const std::string& name) {
-  return std::filesystem::path(testing::TempDir()) / ("run_" + name);
+  return std::filesystem::temp_directory_path() / ("run_" + name);
 }
 
 std::string run_word_host(const std::string& word_host, const HostRun& run) {

@@ -22,7 +22,7 @@ using testing::IsEmpty;
 class EntryPointsTest : public testing::Test {
  protected:
   EntryPointsTest() {
-    folder_ = std::filesystem::path(testing::TempDir()) /
+    folder_ = std::filesystem::temp_directory_path() /
               (std::string("entry_points_") +
                testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder_);

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path temp_path(const std::string& name) { return fs::path(testing::TempDir()) / name; }
+fs::path temp_path(const std::string& name) { return fs::temp_directory_path() / name; }
 
 // Returns the file's text once the started program has written it, waiting at most 10 s.
 std::string wait_for(const fs::path& file) {

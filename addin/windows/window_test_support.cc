@@ -28,7 +28,7 @@ WindowTest::WindowTest() {
   WordAplikazioa = platform::word::Application::Create();
   // The add-in folder: the test's own, with the two help files.
   const std::filesystem::path folder =
-      std::filesystem::path(testing::TempDir()) /
+      std::filesystem::temp_directory_path() /
       (std::string("addin_") + testing::UnitTest::GetInstance()->current_test_info()->name());
   std::filesystem::create_directories(folder);
   for (const char* name : {"Trobisk_eusk.hlp", "Trobisk_gazt.hlp"}) {
