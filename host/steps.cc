@@ -78,6 +78,7 @@ const std::vector<StepRow>& step_table() {
     std::vector<StepRow> rows = addin_steps();
     for (StepRow& row : document_steps()) rows.push_back(std::move(row));
     for (StepRow& row : window_steps()) rows.push_back(std::move(row));
+    for (StepRow& row : web_steps()) rows.push_back(std::move(row));
     return rows;
   }();
   return table;

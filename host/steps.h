@@ -1,6 +1,7 @@
 // The steps of the word processor's script, as one table: each step's name, its arguments
 // (checked once, for the whole script, before any step runs) and its handler. The rows come
-// from the files that own the steps (document_steps.cc, addin_steps.cc, window_steps.cc).
+// from the files that own the steps (document_steps.cc, addin_steps.cc, window_steps.cc,
+// web_steps.cc).
 #ifndef ZZ_HOST_STEPS_H_
 #define ZZ_HOST_STEPS_H_
 
@@ -62,10 +63,12 @@ struct CheckedStep {
 };
 
 // The rows of the steps on documents and the selection, of the steps on the add-ins and the
-// word processor's life, and of the steps on the add-ins' windows.
+// word processor's life, of the steps on the add-ins' windows, and of the steps on the web
+// windows' menus and pages.
 std::vector<StepRow> document_steps();
 std::vector<StepRow> addin_steps();
 std::vector<StepRow> window_steps();
+std::vector<StepRow> web_steps();
 
 // Returns every step, in the order of the help.
 const std::vector<StepRow>& step_table();

@@ -1,12 +1,15 @@
 // The steps on the add-ins' windows: opening them through the template's macros, acting on
 // their controls as a user would, and printing a window as a text tree.
 #include <QEventLoop>
+#include <QString>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "host/console_text.h"
 #include "host/session.h"
 #include "host/steps.h"
+#include "host/window_names.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/control.h"
 #include "platform/forms/desktop.h"
@@ -15,6 +18,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/user_actions.h"
 #include "platform/forms/web_browser.h"
+#include "platform/forms_qt/application.h"
 #include "platform/forms_qt/engine_view.h"
 #include "platform/forms_qt/interactive.h"
 #include "platform/forms_qt/screenshot.h"
@@ -27,14 +31,13 @@ using platform::forms::Control;
 using platform::forms::Form;
 using platform::forms::User;
 
+// A window's name, or NAME#N for the N-th loaded window of that name (window_names.h).
 const ArgumentRule kForm = {"WINDOW"};
 const ArgumentRule kControl = {"CONTROL"};
 
 // The loaded window named by argument 0, or nullptr after saying that there is none.
 Form* window(Session& session, const StepArgs& args) {
-  Form* form = session.desktop().find_form(platform::from_utf8(args.text(0)));
-  if (form == nullptr) std::printf("no window %s\n", printable(args.text(0)).c_str());
-  return form;
+  return find_window_or_say(session.desktop(), args.text(0));
 }
 
 // The control of `form` named by argument 1, or nullptr after saying that there is none.
@@ -136,8 +139,7 @@ void close_window(Session& session, const StepArgs& args) {
 }
 
 void dump(Session& session, const StepArgs& args) {
-  const platform::Text name = platform::from_utf8(args.text(0));
-  Form* form = session.desktop().find_form(name);
+  Form* form = find_window(session.desktop(), args.text(0));
   if (form == nullptr) {
     std::printf("form %s not loaded\n", printable(args.text(0)).c_str());
     return;
@@ -153,10 +155,14 @@ void windows(Session& session, const StepArgs&) {
 }
 
 void screenshot(Session& session, const StepArgs& args) {
-  std::string problem;
-  if (!platform::forms_qt::write_form_screenshot(
-          session.desktop(), platform::from_utf8(args.text(0)), args.text(1), &problem)) {
-    std::printf("no screenshot: %s\n", problem.c_str());
+  Form* form = find_window(session.desktop(), args.text(0));
+  if (form == nullptr) {
+    std::printf("no screenshot: no form %s is loaded\n", printable(args.text(0)).c_str());
+  } else if (!platform::forms_qt::ensure_application(true)) {
+    std::printf("no screenshot: no window system to draw on\n");
+  } else if (!platform::forms_qt::grab_form(*form).save(QString::fromStdString(args.text(1)),
+                                                        "PNG")) {
+    std::printf("no screenshot: cannot write %s\n", printable(args.text(1)).c_str());
   }
 }
 
@@ -172,61 +178,64 @@ void clock(Session& session, const StepArgs& args) {
   session.desktop().advance_clock(args.number(0));
 }
 
+// The web browser control of `form`, or nullptr.
+platform::forms::WebBrowser* browser_in(Form& form) {
+  for (Control* each : form.controls()) {
+    if (each->kind() == platform::forms::ControlKind::kWebBrowser) {
+      return static_cast<platform::forms::WebBrowser*>(each);
+    }
+  }
+  return nullptr;
+}
+
 // Runs the event loop until the browser of the window of argument 0 is no longer busy, at most
 // argument 1 milliseconds, then prints the window's caption, the text of its first combo box (a
 // web window's address box) and whether the browser is busy. Only an engine that loads real
 // pages is waited for; the scripted engine of headless runs changes only when it is told to.
 void wait_page(Session& session, const StepArgs& args) {
-  using platform::forms::ControlKind;
-  using platform::forms::WebBrowser;
   if (args.number(1) < 0) throw ScriptError("wait-page: the time goes forward only");
-  const platform::Text name = platform::from_utf8(args.text(0));
-  // The window may close while the loop runs, so each look starts from its name.
-  auto browser_of = [&]() -> WebBrowser* {
-    Form* form = session.desktop().find_form(name);
-    if (form == nullptr) return nullptr;
-    for (Control* each : form->controls()) {
-      if (each->kind() == ControlKind::kWebBrowser) return static_cast<WebBrowser*>(each);
-    }
-    return nullptr;
+  Form* form = window(session, args);
+  if (form == nullptr) return;
+  // The window may close while the loop runs, so each look starts from the loaded forms.
+  auto loaded_browser = [&]() -> platform::forms::WebBrowser* {
+    const std::vector<Form*>& forms = session.desktop().forms();
+    if (std::find(forms.begin(), forms.end(), form) == forms.end()) return nullptr;
+    return browser_in(*form);
   };
-  WebBrowser* browser = browser_of();
-  if (browser == nullptr) {
-    std::printf("no web browser in %s\n", printable(args.text(0)).c_str());
-    return;
-  }
-  if (browser->Busy() && dynamic_cast<platform::forms_qt::EngineView*>(&browser->engine())) {
+  platform::forms::WebBrowser* browser = loaded_browser();
+  if (browser != nullptr && browser->Busy() &&
+      dynamic_cast<platform::forms_qt::EngineView*>(&browser->engine()) != nullptr) {
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      WebBrowser* now = browser_of();
+      platform::forms::WebBrowser* now = loaded_browser();
       if (now == nullptr || !now->Busy()) loop.quit();
     });
     poll.start(20);
     QTimer::singleShot(args.number(1), &loop, &QEventLoop::quit);
     loop.exec();
-    browser = browser_of();
-    if (browser == nullptr) {
-      std::printf("no web browser in %s\n", printable(args.text(0)).c_str());
-      return;
-    }
+    browser = loaded_browser();
+  }
+  if (browser == nullptr) {
+    std::printf("no browser in %s\n", printable(args.text(0)).c_str());
+    return;
   }
   auto quoted = [](const platform::Text& text) {
     std::string out = "\"";
-    for (char c : platform::to_utf8(text))
+    for (char c : platform::to_utf8(text)) {
       out += c == '"' || c == '\\' ? std::string{'\\', c} : std::string{c};
+    }
     return printable(out + "\"");
   };
-  Form& form = browser->Parent();
   platform::Text address;
-  for (Control* each : form.controls()) {
-    if (each->kind() == ControlKind::kComboBox) {
+  for (Control* each : form->controls()) {
+    if (each->kind() == platform::forms::ControlKind::kComboBox) {
       address = static_cast<platform::forms::ComboBox*>(each)->Text();
       break;
     }
   }
   std::printf("page %s caption %s address %s %s\n", printable(args.text(0)).c_str(),
-              quoted(form.Caption()).c_str(), quoted(address).c_str(),
+              quoted(form->Caption()).c_str(), quoted(address).c_str(),
               browser->Busy() ? "busy" : "idle");
 }
 
@@ -238,11 +247,15 @@ std::vector<StepRow> window_steps() {
        {{"WHICH", ArgKind::kChoice, false, "dictionary|about"}},
        open_window,
        "run the template's macro that opens the dictionary window or the About window"},
-      {"windows", {}, windows, "print the loaded windows"},
+      {"windows",
+       {},
+       windows,
+       "print the loaded windows; a WINDOW of a step may be NAME#N, the N-th loaded of that name"},
       {"dump",
        {kForm},
        dump,
-       "print WINDOW as a tree: each control's kind, name, text, items, flags, tooltip, picture"},
+       "print WINDOW as a tree: each control's kind, name, text, items, flags, tooltip, picture "
+       "(and a web window's IrudiZenbakia and Lehenengoa)"},
       {"click", {kForm, kControl}, click, "click a control (or a menu item) of WINDOW"},
       {"double-click",
        {kForm, kControl, {"WHERE", ArgKind::kNumber, true}},

@@ -11,12 +11,12 @@ namespace addin {
 using platform::Text;
 
 void itzdic03klind::Kargatu() {
-  Kargatuta = hasieratu(add_in_file(u"ZUZU_03.TXT"), add_in_file(u"ixzano03.txt"),
-                        kHighestRecordBasqueSpanish, add_in_file(u"NOZA_03.TXT"),
-                        add_in_file(u"ixnoza03.txt"), kHighestRecordSpanishBasque) == 1;
+  Kargatuta_ = hasieratu(add_in_file(u"ZUZU_03.TXT"), add_in_file(u"ixzano03.txt"),
+                         kHighestRecordBasqueSpanish, add_in_file(u"NOZA_03.TXT"),
+                         add_in_file(u"ixnoza03.txt"), kHighestRecordSpanishBasque) == 1;
 }
 
-void itzdic03klind::Deskargatu() { Kargatuta = berreskuratu() != 1; }
+void itzdic03klind::Deskargatu() { Kargatuta_ = berreskuratu() != 1; }
 
 Text itzdic03klind::itzulpena(const Text& hitza, const Text& Hizkuntza) {
   // The buffer comes back whole: the entry record, its NUL, then the spaces that the library

@@ -18,7 +18,7 @@ class itzdic03klind {
   void Kargatu();
 
   // Returns whether the dictionary is loaded.
-  bool Kargatuak() const { return Kargatuta; }
+  bool Kargatuak() const { return Kargatuta_; }
 
   // Closes the dictionary whatever Kargatuak says; still loaded unless the library answers 1.
   void Deskargatu();
@@ -29,7 +29,7 @@ class itzdic03klind {
   platform::Text itzulpena(const platform::Text& hitza, const platform::Text& Hizkuntza);
 
  private:
-  bool Kargatuta = false;
+  bool Kargatuta_ = false;
 };
 
 }  // namespace addin

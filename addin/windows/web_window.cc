@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "addin/windows/web_addresses.h"
 #include "addin/windows/web_windows.h"
@@ -178,5 +179,10 @@ void frmWeb::mnuFitxategiaIreki_Click() {
 }
 
 void frmWeb::mnuIkusiJoanEtxekoOrrialdera_Click() { brwWeb->Navigate(home_page_address()); }
+
+std::vector<std::string> frmWeb::printed_variables() const {
+  return {"IrudiZenbakia=" + std::to_string(IrudiZenbakia),
+          std::string("Lehenengoa=") + (Lehenengoa ? "True" : "False")};
+}
 
 }  // namespace addin

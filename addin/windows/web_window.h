@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/errors/runtime_error.h"
 #include "platform/forms/combo_box.h"
@@ -86,6 +88,9 @@ class frmWeb : public platform::forms::Form {
   bool Lehenengoa = false;
   // The busy animation's last picture, 0 to 17.
   int16_t IrudiZenbakia = 0;
+
+  // IrudiZenbakia and Lehenengoa, for a print of the window.
+  std::vector<std::string> printed_variables() const override;
 
  private:
   void design() override;

@@ -1,4 +1,4 @@
-// Combo boxes: items, the selection and its Click, the drop-down combo's text.
+// Combo boxes: the style, the drop-down combo's text and its typing.
 #include "platform/forms/combo_box.h"
 
 #include "platform/forms/form_errors.h"
@@ -10,61 +10,23 @@ void ComboBox::SetStyle(ComboStyle style) {
   changed(Change::kText);
 }
 
-void ComboBox::Clear() {
-  items_.clear();
-  list_index_ = -1;
+void ComboBox::after_clear() {
   if (style_ == ComboStyle::kDropDownCombo) text_.clear();
-  changed(Change::kItems);
 }
 
-void ComboBox::AddItem(platform::Text item, int32_t index) {
-  if (index < -1 || index > ListCount()) raise_form_error(kInvalidProcedureCall);
-  if (index == -1) index = ListCount();
-  items_.insert(items_.begin() + index, std::move(item));
-  if (list_index_ >= index) ++list_index_;
-  changed(Change::kItems);
-}
-
-void ComboBox::RemoveItem(int32_t index) {
-  if (index < 0 || index >= ListCount()) raise_form_error(kInvalidProcedureCall);
-  items_.erase(items_.begin() + index);
-  if (list_index_ == index) {
-    list_index_ = -1;
-  } else if (list_index_ > index) {
-    --list_index_;
-  }
-  changed(Change::kItems);
-}
-
-const platform::Text& ComboBox::List(int32_t index) const {
-  if (index < 0 || index >= ListCount()) raise_form_error(kInvalidPropertyArrayIndex);
-  return items_[index];
-}
-
-void ComboBox::SetList(int32_t index, platform::Text item) {
-  if (index < 0 || index >= ListCount()) raise_form_error(kInvalidPropertyArrayIndex);
-  items_[index] = std::move(item);
-  changed(Change::kItems);
-}
-
-void ComboBox::SetListIndex(int32_t index) {
-  if (index < -1 || index >= ListCount()) raise_form_error(kInvalidPropertyValue);
-  if (index == list_index_) return;
-  list_index_ = index;
-  if (style_ == ComboStyle::kDropDownCombo && index >= 0) text_ = items_[index];
-  changed(Change::kSelection);
-  if (index >= 0) raise(on_click);
+void ComboBox::after_select(int32_t index) {
+  if (style_ == ComboStyle::kDropDownCombo && index >= 0) text_ = items()[index];
 }
 
 platform::Text ComboBox::Text() const {
   if (style_ == ComboStyle::kDropDownCombo) return text_;
-  return list_index_ >= 0 ? items_[list_index_] : platform::Text();
+  return selected_item();
 }
 
 void ComboBox::SetText(platform::Text text) {
   int32_t found = -1;
   for (int32_t i = 0; i < ListCount() && found < 0; ++i) {
-    if (items_[i] == text) found = i;
+    if (items()[i] == text) found = i;
   }
   if (style_ == ComboStyle::kDropDownList) {
     if (found < 0) raise_form_error(kTextReadOnly);
@@ -73,8 +35,8 @@ void ComboBox::SetText(platform::Text text) {
   }
   const bool differs = text != text_;
   text_ = std::move(text);
-  if (found != list_index_) {
-    list_index_ = found;
+  if (found != ListIndex()) {
+    set_list_index_quietly(found);
     changed(Change::kSelection);
   }
   if (!differs) return;

@@ -3,48 +3,26 @@
 //
 // Choosing an item, by the user or by program (SetListIndex, SetText), raises Click at once,
 // inside the choosing statement; choosing never raises Change. A drop-down combo raises Change
-// when its text is typed or set by program.
+// when its text is typed or set by program. The items and the selection are ListControl's.
 #ifndef ZZ_PLATFORM_FORMS_COMBO_BOX_H_
 #define ZZ_PLATFORM_FORMS_COMBO_BOX_H_
 
 #include <cstdint>
 #include <functional>
-#include <vector>
 
-#include "platform/forms/control.h"
+#include "platform/forms/list_control.h"
 
 namespace platform::forms {
 
 enum class ComboStyle : int32_t { kDropDownCombo = 0, kDropDownList = 2 };
 
-class ComboBox : public Control {
+class ComboBox : public ListControl {
  public:
   ComboBox(Form& form, platform::Text name)
-      : Control(ControlKind::kComboBox, form, std::move(name)) {}
+      : ListControl(ControlKind::kComboBox, form, std::move(name)) {}
 
   ComboStyle Style() const { return style_; }
   void SetStyle(ComboStyle style);
-
-  // Removes every item and the selection; a drop-down combo's text is emptied too. Raises
-  // nothing.
-  void Clear();
-  // Adds `item` at `index` (the end when -1); an index below -1 or past the end raises
-  // kInvalidProcedureCall. The selection stays on the item it was on.
-  void AddItem(platform::Text item, int32_t index = -1);
-  // Removes the item at `index`; out of range raises kInvalidProcedureCall.
-  void RemoveItem(int32_t index);
-  int32_t ListCount() const { return static_cast<int32_t>(items_.size()); }
-  // Returns the item at `index`, counted from 0; out of range raises
-  // kInvalidPropertyArrayIndex.
-  const platform::Text& List(int32_t index) const;
-  void SetList(int32_t index, platform::Text item);
-  const std::vector<platform::Text>& items() const { return items_; }
-
-  // The selected item, -1 for none.
-  int32_t ListIndex() const { return list_index_; }
-  // Selects the item at `index` (-1 for none); an index below -1 or past the end raises
-  // kInvalidPropertyValue. A change to an item raises Click before this returns.
-  void SetListIndex(int32_t index);
 
   // The drop-down list's selected item ("" for none), or the drop-down combo's text.
   platform::Text Text() const;
@@ -53,9 +31,6 @@ class ComboBox : public Control {
   // differs) and selects the item equal to it, if any, without Click.
   void SetText(platform::Text text);
 
-  bool takes_focus() const override { return true; }
-
-  std::function<void()> on_click;
   std::function<void()> on_change;
   // A key typed in the combo, before it acts (see TextBox::on_key_press).
   std::function<void(int16_t& key_ascii)> on_key_press;
@@ -63,10 +38,11 @@ class ComboBox : public Control {
  private:
   friend class User;
   void type_key(int16_t key);
+  // A drop-down combo's text is emptied with its items, and follows the selected item.
+  void after_clear() override;
+  void after_select(int32_t index) override;
 
   ComboStyle style_ = ComboStyle::kDropDownCombo;
-  std::vector<platform::Text> items_;
-  int32_t list_index_ = -1;
   platform::Text text_;  // the drop-down combo's own text
 };
 

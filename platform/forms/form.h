@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/forms/control.h"
@@ -148,6 +149,10 @@ class Form {
 
   void add_observer(FormObserver* observer);
   void remove_observer(FormObserver* observer);
+
+  // The form's own variables that a print of the form shows after its controls, as
+  // "name=value" texts in order; a form that keeps none shows none.
+  virtual std::vector<std::string> printed_variables() const { return {}; }
 
  protected:
   // Builds the form's design-time state and its controls; runs at every load.

@@ -203,6 +203,12 @@ class Dumper {
     out_ += "\n";
     menus(nullptr, 1);
     children(nullptr, -1, 1);
+    const std::vector<std::string> variables = form_.printed_variables();
+    if (!variables.empty()) {
+      out_ += "  state";
+      for (const std::string& variable : variables) out_ += " " + variable;
+      out_ += "\n";
+    }
     return out_;
   }
 

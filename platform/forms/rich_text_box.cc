@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/forms/form_errors.h"
-
 namespace platform::forms {
 
 namespace {
@@ -35,17 +33,11 @@ void RichTextBox::SetText(platform::Text text) {
   }
 }
 
-void RichTextBox::SetSelStart(int32_t start) {
-  if (start < 0) raise_form_error(kInvalidPropertyValue);
-  select(std::min(start, static_cast<int32_t>(text_.size())), 0, false);
-}
+void RichTextBox::SetSelStart(int32_t start) { select(checked_sel_start(start), 0, false); }
 
 void RichTextBox::SetSelLength(int32_t length) {
-  if (length < 0) raise_form_error(kInvalidPropertyValue);
-  select(sel_start_, std::min(length, static_cast<int32_t>(text_.size()) - sel_start_), false);
+  select(sel_start_, checked_sel_length(length), false);
 }
-
-platform::Text RichTextBox::SelText() const { return text_.substr(sel_start_, sel_length_); }
 
 void RichTextBox::SetSelText(const platform::Text& text) {
   const CharFormat format = insertion_format();

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/forms/control.h"
+#include "platform/forms/text_control.h"
 
 namespace platform::forms {
 
@@ -34,25 +34,21 @@ struct FormatRun {
   bool operator==(const FormatRun&) const = default;
 };
 
-class RichTextBox : public Control {
+class RichTextBox : public TextControl {
  public:
   RichTextBox(Form& form, platform::Text name)
-      : Control(ControlKind::kRichTextBox, form, std::move(name)) {}
+      : TextControl(ControlKind::kRichTextBox, form, std::move(name)) {}
 
-  const platform::Text& Text() const { return text_; }
   // Replaces the whole text, every character plain (colour 0, not bold), the caret at 0.
   // Raises Change when the text differs, then SelChange when the selection moved.
   void SetText(platform::Text text);
 
-  int32_t SelStart() const { return sel_start_; }
-  int32_t SelLength() const { return sel_length_; }
   // Sets the selection start (past the end: the end) and makes the selection empty; a
   // negative start raises kInvalidPropertyValue. SelChange when the selection changed.
   void SetSelStart(int32_t start);
   // Sets the selection length (past the end: to the end); a negative length raises
   // kInvalidPropertyValue. SelChange when the selection changed.
   void SetSelLength(int32_t length);
-  platform::Text SelText() const;
   // Replaces the selection by `text` in the format of the selection's first character (or of
   // the character before an empty selection), the caret after it; raises Change, then
   // SelChange.
@@ -71,8 +67,6 @@ class RichTextBox : public Control {
   const std::vector<CharFormat>& formats() const { return formats_; }
   std::vector<FormatRun> runs() const;
 
-  bool takes_focus() const override { return true; }
-
   std::function<void()> on_change;
   std::function<void()> on_sel_change;
   std::function<void()> on_click;
@@ -90,10 +84,7 @@ class RichTextBox : public Control {
   // The format of the character before `position` (the first one at 0).
   CharFormat insertion_format_at(int32_t position) const;
 
-  platform::Text text_;
   std::vector<CharFormat> formats_;
-  int32_t sel_start_ = 0;
-  int32_t sel_length_ = 0;
   CharFormat typing_format_;
 };
 

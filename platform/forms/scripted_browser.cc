@@ -38,7 +38,15 @@ void ScriptedBrowserEngine::finish(const Text& title) {
 }
 
 void ScriptedBrowserEngine::fail(int32_t status) {
-  const Text address = pending_;
+  // A browser reports a failed address as it wrote it on the wire: each space as "%20".
+  Text address;
+  for (char16_t c : pending_) {
+    if (c == u' ') {
+      address += u"%20";
+    } else {
+      address += c;
+    }
+  }
   busy_ = false;
   events_.navigate_error(address, status);
 }

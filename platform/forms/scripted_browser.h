@@ -28,7 +28,8 @@ class ScriptedBrowserEngine : public BrowserEngine {
   // Ends the pending navigation: DownloadBegin, TitleChange(`title`), not busy any more,
   // DocumentComplete, DownloadComplete; the address becomes the location.
   void finish(const Text& title);
-  // Ends the pending navigation with NavigateError(address, `status`), not busy any more.
+  // Ends the pending navigation: not busy any more, then NavigateError(address, `status`)
+  // with the address's spaces written "%20", as a browser reports it.
   void fail(int32_t status);
   void set_busy(bool busy) { busy_ = busy; }
   // What was asked of the engine, one line a call: "navigate <address>", "back", "forward",

@@ -1,10 +1,6 @@
 // The text box: its text, selection and typing.
 #include "platform/forms/text_box.h"
 
-#include <algorithm>
-
-#include "platform/forms/form_errors.h"
-
 namespace platform::forms {
 
 void TextBox::SetText(platform::Text text) {
@@ -18,19 +14,15 @@ void TextBox::SetText(platform::Text text) {
 }
 
 void TextBox::SetSelStart(int32_t start) {
-  if (start < 0) raise_form_error(kInvalidPropertyValue);
-  sel_start_ = std::min(start, static_cast<int32_t>(text_.size()));
+  sel_start_ = checked_sel_start(start);
   sel_length_ = 0;
   changed(Change::kSelection);
 }
 
 void TextBox::SetSelLength(int32_t length) {
-  if (length < 0) raise_form_error(kInvalidPropertyValue);
-  sel_length_ = std::min(length, static_cast<int32_t>(text_.size()) - sel_start_);
+  sel_length_ = checked_sel_length(length);
   changed(Change::kSelection);
 }
-
-platform::Text TextBox::SelText() const { return text_.substr(sel_start_, sel_length_); }
 
 void TextBox::SetSelText(const platform::Text& text) {
   platform::Text edited = text_;

@@ -5,31 +5,25 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/forms/control.h"
+#include "platform/forms/text_control.h"
 
 namespace platform::forms {
 
-class TextBox : public Control {
+class TextBox : public TextControl {
  public:
   TextBox(Form& form, platform::Text name)
-      : Control(ControlKind::kTextBox, form, std::move(name)) {}
+      : TextControl(ControlKind::kTextBox, form, std::move(name)) {}
 
-  const platform::Text& Text() const { return text_; }
   // Sets the text, the caret to its end; raises Change when the text differs.
   void SetText(platform::Text text);
-  int32_t SelStart() const { return sel_start_; }
-  int32_t SelLength() const { return sel_length_; }
   // Sets the selection start (clamped to the text) and makes the selection empty; a negative
   // start raises kInvalidPropertyValue.
   void SetSelStart(int32_t start);
   // Sets the selection length (clamped to the text); a negative length raises
   // kInvalidPropertyValue.
   void SetSelLength(int32_t length);
-  platform::Text SelText() const;
   // Replaces the selection by `text`, caret after it; raises Change when the text differs.
   void SetSelText(const platform::Text& text);
-
-  bool takes_focus() const override { return true; }
 
   std::function<void()> on_change;
   // Raised for each key the user types, before the key acts; a handler that sets the key to
@@ -40,10 +34,6 @@ class TextBox : public Control {
   friend class User;
   // Acts on one typed key as the platform does: KeyPress, then the edit and Change.
   void type_key(int16_t key);
-
-  platform::Text text_;
-  int32_t sel_start_ = 0;
-  int32_t sel_length_ = 0;
 };
 
 }  // namespace platform::forms

@@ -45,6 +45,21 @@ Control* next_in_tab_order(const Form& form, const Control& control) {
 
 }  // namespace
 
+// The user's choice of the item at `index` in a list or combo box: the focus moves to it, then
+// the item is selected; choosing the selected item again is a click all the same.
+bool User::choose_item(ListControl& list, int32_t index) {
+  if (index < 0 || index >= list.ListCount()) return false;
+  list.Parent().move_focus(&list);
+  // A GotFocus handler may have changed the list.
+  if (index >= list.ListCount()) return true;
+  if (index == list.ListIndex()) {
+    list.raise(list.on_click);
+  } else {
+    list.SetListIndex(index);
+  }
+  return true;
+}
+
 bool User::click(Control& control) {
   if (!control.is_usable()) return false;
   Form& form = control.Parent();
@@ -82,31 +97,9 @@ bool User::choose(Control& control, int32_t index) {
   if (!control.is_usable()) return false;
   Form& form = control.Parent();
   switch (control.kind()) {
-    case ControlKind::kComboBox: {
-      auto& combo = static_cast<ComboBox&>(control);
-      if (index < 0 || index >= combo.ListCount()) return false;
-      form.move_focus(&combo);
-      // Choosing the chosen item again is a click all the same.
-      if (index == combo.ListIndex()) {
-        combo.raise(combo.on_click);
-      } else {
-        combo.SetListIndex(index);
-      }
-      return true;
-    }
-    case ControlKind::kListBox: {
-      auto& list = static_cast<ListBox&>(control);
-      if (index < 0 || index >= list.ListCount()) return false;
-      form.move_focus(&list);
-      // A GotFocus handler may have changed the list.
-      if (index >= list.ListCount()) return true;
-      if (index == list.ListIndex()) {
-        list.raise(list.on_click);
-      } else {
-        list.SetListIndex(index);
-      }
-      return true;
-    }
+    case ControlKind::kComboBox:
+    case ControlKind::kListBox:
+      return choose_item(static_cast<ListControl&>(control), index);
     case ControlKind::kTabStrip: {
       auto& strip = static_cast<TabStrip&>(control);
       if (index < 0 || index >= strip.Tabs()) return false;

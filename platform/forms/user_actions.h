@@ -17,6 +17,7 @@ namespace platform::forms {
 
 class Control;
 class Form;
+class ListControl;
 class Menu;
 
 class User {
@@ -67,6 +68,9 @@ class User {
   static bool uncover(Form& form);
   static bool resize(Form& form, Twips width, Twips height);
   static bool close(Form& form);
+
+ private:
+  static bool choose_item(ListControl& list, int32_t index);
 };
 
 }  // namespace platform::forms

@@ -70,14 +70,14 @@ TEST_F(BrowserTest, ANavigationReportsItsEventsInTheBrowsersOrder) {
   EXPECT_EQ(form.browser->LocationURL(), u"http://example.test/hiztegia");
   form.browser->Navigate(u"about:blocked");  // cancelled: not busy, nothing pending
   EXPECT_FALSE(form.browser->Busy());
-  form.browser->Navigate(u"http://example.test/x");
+  form.browser->Navigate(u"http://example.test/x  1");
   form.engine().fail(404);
   EXPECT_THAT(
       form.log,
       ElementsAre("BeforeNavigate2 http://example.test/hiztegia", "DownloadBegin", "Title Hiztegia",
                   "DocumentComplete http://example.test/hiztegia", "DownloadComplete",
-                  "BeforeNavigate2 about:blocked", "BeforeNavigate2 http://example.test/x",
-                  "NavigateError http://example.test/x 404"));
+                  "BeforeNavigate2 about:blocked", "BeforeNavigate2 http://example.test/x  1",
+                  "NavigateError http://example.test/x%20%201 404"));
 }
 
 TEST_F(BrowserTest, TheEngineRecordsCommandsAndTestsRaiseTheOtherEvents) {

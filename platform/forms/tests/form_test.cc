@@ -229,6 +229,20 @@ TEST_F(FormTest, UserActionsOnHiddenOrDisabledControlsDoNothing) {
   EXPECT_THAT(form_->log, IsEmpty());
 }
 
+TEST_F(FormTest, AChoiceWhoseGotFocusEmptiesTheListSelectsNothing) {
+  show();
+  for (ListControl* list :
+       {static_cast<ListControl*>(&*form_->lemmas), static_cast<ListControl*>(&*form_->lines)}) {
+    SCOPED_TRACE(to_utf8(list->Name()));
+    list->AddItem(u"etxe");
+    list->AddItem(u"etxea");
+    list->on_got_focus = [list] { list->Clear(); };
+    EXPECT_TRUE(User::choose(*list, 1));
+    EXPECT_EQ(list->ListCount(), 0);
+    EXPECT_EQ(list->ListIndex(), -1);
+  }
+}
+
 TEST_F(FormTest, MousePointerAndWindowStateTakeOnlyThePlatformsValues) {
   form_->SetMousePointer(kPointerHourglass);
   EXPECT_EQ(form_->MousePointer(), 11);
