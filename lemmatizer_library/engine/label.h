@@ -106,7 +106,7 @@ std::int32_t LABEL_ARITY(LabelId id);
 int PRINT_LABEL(LabelId id, std::FILE* stream);
 
 // Hash and compare routines of the label index (keys are LABEL records).
-std::uint32_t LABEL_HASH(const void* label);
+std::uint32_t LABEL_HASH(const void* key);
 int LABEL_COMPARE(const void* key, const void* entry_key);
 
 // Hash and compare routines of fat-string keys (the keyword table).

@@ -20,6 +20,7 @@ LabelId wildcard = kNoLabel;
 }  // namespace
 
 std::int32_t lookup_arc_visits_left = 0;
+const LabelId* const lookup_path_limit = path_buffer + kPathLimit;
 
 void INIT_LOOKUP() {
   INIT_GLOBALS();
@@ -53,8 +54,7 @@ void report_limit() {
 
 }  // namespace
 
-bool path_within_limit(const LabelId* path_end) {
-  if (path_end - path_buffer < kPathLimit) return true;
+bool report_path_limit() {
   report_limit();
   return false;
 }

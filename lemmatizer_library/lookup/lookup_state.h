@@ -48,7 +48,7 @@ void begin_lookup(RESULT_CALLBACK callback);
 inline bool visit_arcs(std::int32_t arcs);
 // Returns false after writing "\n*** Recursion exceeds limit (10000). Aborting...\n" on the
 // error stream when `path_end` is at the limit; the walk then stops the lookup.
-bool path_within_limit(const LabelId* path_end);
+inline bool path_within_limit(const LabelId* path_end);
 // A star expansion adds a call to the walk's stack but no label to the path, so the stars being
 // expanded are bounded apart: enter_star_expansion returns false, after the same message, when
 // 10000 expansions are already open, and the walk then stops the lookup; otherwise the caller
@@ -65,6 +65,14 @@ inline bool visit_arcs(std::int32_t arcs) {
   if (arcs > lookup_arc_visits_left) return exhaust_arc_visits();
   lookup_arc_visits_left -= arcs;
   return true;
+}
+
+// The end of the path's room, PATH_START() + kPathLimit, read inline by the walks, and the
+// report of reaching it (false).
+extern const LabelId* const lookup_path_limit;
+bool report_path_limit();
+inline bool path_within_limit(const LabelId* path_end) {
+  return path_end < lookup_path_limit || report_path_limit();
 }
 
 // Whether the wildcard may not match a label whose upper side is `symbol`.

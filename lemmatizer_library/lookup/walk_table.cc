@@ -13,8 +13,11 @@ namespace {
 // How a walk treats arcs in star mode.
 enum class Rules { kStandard, kCompacted };
 
+// The table and the symbols of the walk under way, read at its start.
 const ARC_TABLE* walked = nullptr;
-LabelId wildcard = kNoLabel;  // wildcard_id() of the walk under way
+LabelId wildcard = kNoLabel;
+LabelId epsilon = kNoLabel;
+LabelId star = kNoLabel;
 
 template <Rules rules>
 bool walk(LabelId* input, std::uint32_t state, bool final, LabelId* path_end, bool star_mode);
@@ -28,7 +31,7 @@ bool expand_star(LabelId* input, std::uint32_t state, bool final, LabelId* path_
   if (go_on) {
     input[1] = input[0];
     go_on = walk<rules>(input + 1, state, final, path_end, true);
-    input[1] = STAR_SYMBOL;
+    input[1] = star;
   }
   leave_star_expansion();
   return go_on;
@@ -40,7 +43,7 @@ inline bool try_arc(const TableArc& arc, LabelId* input, LabelId x, LabelId* pat
                     bool star_mode) {
   const std::uint32_t destination = arc.destination & ~kTableArcFinal;
   const bool final = (arc.destination & kTableArcFinal) != 0;
-  if (arc.lower == EPSILON) {
+  if (arc.lower == epsilon) {
     *path_end = arc.label;
     if (rules == Rules::kStandard && star_mode && is_blocking(upper_of(arc.label))) return true;
     return walk<rules>(input, destination, final, path_end + 1, star_mode);
@@ -61,6 +64,8 @@ inline bool try_arc(const TableArc& arc, LabelId* input, LabelId x, LabelId* pat
 // The group of `lower` in `index`, or null.
 const ArcGroup* group_of(const ArcIndex& index, LabelId lower) {
   const ArcGroup* first = walked->groups.data() + index.first_group;
+  // The EPSILON group, whose id is the smallest, is first when the state has one.
+  if (first->lower >= lower) return first->lower == lower ? first : nullptr;
   const ArcGroup* last = first + index.group_count;
   const ArcGroup* found = std::lower_bound(
       first, last, lower, [](const ArcGroup& group, LabelId id) { return group.lower < id; });
@@ -71,14 +76,14 @@ const ArcGroup* group_of(const ArcIndex& index, LabelId lower) {
 template <Rules rules>
 bool walk_indexed(const ArcIndex& index, LabelId* input, LabelId x, LabelId* path_end,
                   bool star_mode) {
-  static const ArcGroup kNone{EPSILON, 0, 0};
-  const ArcGroup* epsilon = group_of(index, EPSILON);
-  const ArcGroup* matching = x > EPSILON ? group_of(index, x) : nullptr;
-  if (epsilon == nullptr) epsilon = &kNone;
+  static const ArcGroup kNone{0, 0, 0};
+  const ArcGroup* empty = group_of(index, epsilon);
+  const ArcGroup* matching = x > epsilon ? group_of(index, x) : nullptr;
+  if (empty == nullptr) empty = &kNone;
   if (matching == nullptr) matching = &kNone;
-  if (!visit_arcs(static_cast<std::int32_t>(epsilon->count + matching->count))) return false;
-  const std::uint32_t* e = walked->positions.data() + epsilon->first;
-  const std::uint32_t* e_end = e + epsilon->count;
+  if (!visit_arcs(static_cast<std::int32_t>(empty->count + matching->count))) return false;
+  const std::uint32_t* e = walked->positions.data() + empty->first;
+  const std::uint32_t* e_end = e + empty->count;
   const std::uint32_t* m = walked->positions.data() + matching->first;
   const std::uint32_t* m_end = m + matching->count;
   while (e != e_end || m != m_end) {
@@ -95,7 +100,7 @@ bool walk(LabelId* input, std::uint32_t state, bool final, LabelId* path_end, bo
   if (x == kNoLabel) {
     if (final) deliver_path(path_end);
     // Only EPSILON arcs can match below; star mode never reaches the end of the input.
-  } else if (input[1] == STAR_SYMBOL) {
+  } else if (input[1] == star) {
     return expand_star<rules>(input, state, final, path_end);
   }
   const TableSlot* head = walked->slots.data() + state;
@@ -110,18 +115,150 @@ bool walk(LabelId* input, std::uint32_t state, bool final, LabelId* path_end, bo
   return true;
 }
 
+// The walk of an input without the star and the wildcard, where the rules of the two kinds of
+// network agree (star mode never begins), as a loop over a stack of states instead of calls:
+// it meets the states, takes the arcs, counts the visits and delivers the paths in the order
+// of `walk`. The state at path position d is frames[d].
+struct Frame {
+  const LabelId* input;  // the input at the state
+  // A state of few arcs: the slots of its arcs not yet scanned, from `first` to `second`. An
+  // indexed state: the positions of its EPSILON arcs not yet taken, from `first` to
+  // `second`, and of its arcs on the input symbol, from `third` to `fourth`.
+  std::uint32_t first;
+  std::uint32_t second;
+  std::uint32_t third;
+  std::uint32_t fourth;
+  LabelId symbol;  // the lower side taken besides EPSILON: the input symbol, or EPSILON
+  bool indexed;
+};
+
+Frame frames[kPathLimit];
+
+// The table's slots and index positions, for the walk of plain inputs.
+const TableSlot* slots = nullptr;
+const std::uint32_t* positions = nullptr;
+
+// The first of the arcs from slot `next` to `end` whose lower side is EPSILON or `symbol`, or
+// `end`.
+inline std::uint32_t first_taken(std::uint32_t next, std::uint32_t end, LabelId empty_symbol,
+                                 LabelId symbol) {
+  while (next != end && slots[next].arc.lower != empty_symbol && slots[next].arc.lower != symbol) {
+    ++next;
+  }
+  return next;
+}
+
+// The next arc that the state of `frame` takes, or null when it has taken them all.
+inline const TableArc* next_arc(Frame& frame, LabelId empty_symbol) {
+  if (!frame.indexed) {
+    frame.first = first_taken(frame.first, frame.second, empty_symbol, frame.symbol);
+    return frame.first != frame.second ? &slots[frame.first++].arc : nullptr;
+  }
+  const bool empty_left = frame.first != frame.second;
+  const bool matching_left = frame.third != frame.fourth;
+  if (!empty_left && !matching_left) return nullptr;
+  const std::uint32_t slot =
+      !matching_left || (empty_left && positions[frame.first] < positions[frame.third])
+          ? positions[frame.first++]
+          : positions[frame.third++];
+  return &slots[slot].arc;
+}
+
+void walk_plain(const LabelId* input, std::uint32_t start, bool start_final) {
+  LabelId* const path = PATH_START();
+  const LabelId empty_symbol = epsilon;
+  slots = walked->slots.data();
+  positions = walked->positions.data();
+  // The path position of the state met; its frame is written only when it takes an arc, so
+  // a state that takes none costs no frame.
+  std::uint32_t depth = 0;
+  std::uint32_t state = start;
+  bool final = start_final;
+  for (;;) {
+    // Meet `state`, reached with `input` left, and find the first arc it takes.
+    if (depth >= kPathLimit) {
+      report_path_limit();
+      return;
+    }
+    const LabelId x = *input;
+    if (x == kNoLabel && final) deliver_path(path + depth);
+    // At the end of the input only EPSILON arcs can be taken.
+    const LabelId symbol = x == kNoLabel ? empty_symbol : x;
+    const TableStateHead& head = slots[state].head;
+    Frame& frame = frames[depth];
+    const TableArc* arc = nullptr;
+    if (head.index == kNotIndexed) {
+      if (!visit_arcs(static_cast<std::int32_t>(head.arc_count))) return;
+      const std::uint32_t end = state + 1 + head.arc_count;
+      const std::uint32_t taken = first_taken(state + 1, end, empty_symbol, symbol);
+      if (taken != end) {
+        frame = {input, taken + 1, end, 0, 0, symbol, false};
+        arc = &slots[taken].arc;
+      }
+    } else {
+      const ArcIndex& index = walked->indexes[head.index];
+      const ArcGroup* empty = group_of(index, empty_symbol);
+      const ArcGroup* matching = x > empty_symbol ? group_of(index, x) : nullptr;
+      const std::uint32_t empty_count = empty != nullptr ? empty->count : 0;
+      const std::uint32_t matching_count = matching != nullptr ? matching->count : 0;
+      if (!visit_arcs(static_cast<std::int32_t>(empty_count + matching_count))) return;
+      const std::uint32_t first_empty = empty != nullptr ? empty->first : 0;
+      const std::uint32_t first_matching = matching != nullptr ? matching->first : 0;
+      frame = {input,
+               first_empty,
+               first_empty + empty_count,
+               first_matching,
+               first_matching + matching_count,
+               symbol,
+               true};
+      arc = next_arc(frame, empty_symbol);
+    }
+    // Else take the next arc of the deepest state before it that has one left.
+    while (arc == nullptr) {
+      if (depth == 0) return;
+      arc = next_arc(frames[--depth], empty_symbol);
+    }
+    path[depth] = arc->label;
+    input = frames[depth].input + (arc->lower == empty_symbol ? 0 : 1);
+    state = arc->destination & ~kTableArcFinal;
+    final = (arc->destination & kTableArcFinal) != 0;
+    ++depth;
+  }
+}
+
+// Whether the input holds no star and no wildcard.
+bool is_plain(const LabelId* input) {
+  for (; *input != kNoLabel; ++input) {
+    if (*input == star || *input == wildcard) return false;
+  }
+  return true;
+}
+
+void begin_walk(const ARC_TABLE* table) {
+  walked = table;
+  wildcard = wildcard_id();
+  epsilon = EPSILON;
+  star = STAR_SYMBOL;
+}
+
 }  // namespace
 
 void WALK_STANDARD_NET(const ARC_TABLE* table, LabelId* input) {
-  walked = table;
-  wildcard = wildcard_id();
-  walk<Rules::kStandard>(input, table->start, table->start_final, PATH_START(), false);
+  begin_walk(table);
+  if (is_plain(input)) {
+    walk_plain(input, table->start, table->start_final);
+  } else {
+    walk<Rules::kStandard>(input, table->start, table->start_final, PATH_START(), false);
+  }
 }
 
 void WALK_COMPACTED_TABLE(const ARC_TABLE* table, LabelId* input) {
-  walked = table;
-  wildcard = wildcard_id();
-  walk<Rules::kCompacted>(input, table->start, table->start_final, PATH_START(), false);
+  begin_walk(table);
+  if (is_plain(input)) {
+    walk_plain(input, table->start, table->start_final);
+  } else {
+    walk<Rules::kCompacted>(input, table->start, table->start_final, PATH_START(), false);
+  }
 }
 
 }  // namespace fst

@@ -18,8 +18,8 @@ namespace {
 
 LOOKUP_RECORD* slots[kSlotCount + 1];  // index 0 unused
 std::int32_t loaded_count = 0;
-char* result_buffer = nullptr;
-std::int32_t result_length = 0;
+char* join_target = nullptr;  // the result buffer of the lookup under way
+std::int32_t join_length = 0;
 char one_result[kOneResultBytes];
 char joined[kJoinedResultBytes];
 
@@ -44,10 +44,10 @@ std::int32_t LOAD_NETWORK_FILE(const char* path, std::int32_t slot) {
   return 1;
 }
 
-std::int32_t LOOKUP_WORD(std::int32_t slot, const char* word, char* buffer) {
+std::int32_t LOOKUP_WORD(std::int32_t slot, const char* word, char* result_buffer) {
   if (!valid_slot(slot) || slots[slot] == nullptr) return 0;
-  result_buffer = buffer;
-  result_length = 0;
+  join_target = result_buffer;
+  join_length = 0;
   LabelId* input = PARSE_LOWER_WORD(slots[slot], word);
   return APPLY_LOWER_INPUT(input, slots[slot]->net, JOIN_RESULT);
 }
@@ -63,18 +63,18 @@ std::int32_t RELEASE_ALL() {
 
 void JOIN_RESULT(const LabelId* path_end) {
   if (RESULT_COUNT() == 0) {
-    result_buffer[0] = '\0';
-    result_length = 0;
+    join_target[0] = '\0';
+    join_length = 0;
   }
   const std::int32_t length =
       PATH_UPPER_TEXT(PATH_START(), PATH_LENGTH(path_end), one_result, kOneResultBytes);
   if (length == kOneResultBytes) return;
   if (RESULT_COUNT() > 0) {
-    if (result_length + 1 + length > kJoinedResultBytes - 1) return;
-    result_buffer[result_length++] = ',';
+    if (join_length + 1 + length > kJoinedResultBytes - 1) return;
+    join_target[join_length++] = ',';
   }
-  std::memcpy(result_buffer + result_length, one_result, static_cast<std::size_t>(length) + 1);
-  result_length += length;
+  std::memcpy(join_target + join_length, one_result, static_cast<std::size_t>(length) + 1);
+  join_length += length;
   COUNT_RESULT();
 }
 

@@ -6,15 +6,17 @@
 
 #include "lemmatizer_library/engine/diagnostics.h"
 #include "lemmatizer_library/engine/startup.h"
+#include "lemmatizer_library/reader/network_format.h"
 
 namespace fst {
 
 namespace {
 
-constexpr int kFixedHeaderBytes = 20;
+constexpr int kFixedHeaderBytes = static_cast<int>(network_format::kHeaderFixedBytes);
 constexpr std::size_t kFirstTextCapacity = 255;
-// 2^32 minus the 2208988800 seconds from 1900 to 1970: turns a stored date into calendar time.
-constexpr std::uint32_t kStoredDateToCalendar = 2085978496u;
+// Added modulo 2^32, turns a stored date into calendar time.
+constexpr auto kStoredDateToCalendar =
+    static_cast<std::uint32_t>(-network_format::kSecondsFrom1900To1970);
 
 void fatal_header(const char* message, int number) { report_fatal(message, "GET_HEADER", number); }
 

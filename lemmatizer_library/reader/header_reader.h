@@ -1,20 +1,7 @@
-// The header of a network file: 20 fixed bytes, big-endian, then two 8-bit texts.
-//
-//   offset width field
-//   0      4     file length; 0 is refused
-//   4      1     file type (8 standard networks, 101 compacted ones); kept, not interpreted
-//   5      1     version; kept, not interpreted
-//   6      1     copyright location: offset of the copyright text, or 0 for none; else > 20
-//   7      4     date: seconds since 1 January 1900 00:00, modulo 2^32
-//   11     2     header length: bytes up to the end of the texts; 20 to the file length, and
-//                not below the copyright location
-//   13     3     network count: the network records that follow the header
-//   16     4     reserved, 0
-//   20     ...   date text (to the copyright location, or to the header length without one)
-//   ...    ...   copyright text (to the header length)
-//
-// The texts are padded with 0 bytes to even lengths; the reader keeps them raw, each followed
-// by a 0, in the process-wide header record until the next load.
+// Reads the header of a network file, whose layout is in lemmatizer_library/reader/
+// network_format.h: its 20 fixed bytes, checked, then the date and the copyright texts. The
+// texts are kept raw, each followed by a 0, in the process-wide header record until the next
+// load.
 #ifndef ZZ_LEMMATIZER_READER_HEADER_READER_H_
 #define ZZ_LEMMATIZER_READER_HEADER_READER_H_
 
@@ -50,10 +37,14 @@ struct HEADER {
 HEADER& network_file_header();
 
 // Reads and checks the header into `record`, starting the stream's counter at 0; afterwards
-// the counter equals the header length. Every check failure is fatal in "GET_HEADER" ("Bad
-// file length", "Bad file date" after the two date lines, "Bad header length", "Reserved
-// header bytes not zeros", "Bad copyright location"); a file that ends inside the texts is
-// "Unexpected end-of-file". Requires INIT_GLOBALS to have run (the earliest date).
+// the counter equals the header length. The file type and the version are kept, not
+// interpreted. Every check failure is fatal in "GET_HEADER": a file length of 0 ("Bad file
+// length"), a date neither later than now nor later than the earliest ("Bad file date",
+// after the two date lines), a header length below 20, above the file length or below the
+// copyright location ("Bad header length"), reserved bytes not 0 ("Reserved header bytes
+// not zeros"), a copyright location from 1 to 20 ("Bad copyright location"); a file that
+// ends inside the texts is "Unexpected end-of-file". Requires INIT_GLOBALS to have run (the
+// earliest date).
 HEADER& GET_HEADER(NetworkStream& stream, HEADER& record);
 
 // Returns `time` formatted by "%B %d, %Y %H:%M:%S GMT" in a process-wide buffer of 256 bytes.

@@ -81,8 +81,11 @@
 namespace network_format {
 
 inline constexpr std::uint32_t kHeaderFixedBytes = 20;
+// The header's date counts from 1900; calendar time from 1970.
+inline constexpr std::int64_t kSecondsFrom1900To1970 = 2208988800;
 // The last date the header's field holds: 7 February 2036 06:28:15 GMT, in seconds since 1970.
-inline constexpr std::int64_t kLatestDate = 2085978495;
+inline constexpr std::int64_t kLatestDate = (std::int64_t{1} << 32) - 1 - kSecondsFrom1900To1970;
+static_assert(kLatestDate == 2085978495);
 
 inline constexpr std::uint8_t kNumberMore = 0x80;
 inline constexpr std::uint8_t kNumberNegative = 0x40;

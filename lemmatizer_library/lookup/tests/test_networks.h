@@ -48,9 +48,9 @@ struct BlockLayout {
 // network_writer::WriteError when the block's offsets do not fit the layout's destinations.
 NETWORK* make_standard(const NetSpec& described);
 NETWORK* make_compacted(const NetSpec& described, const BlockLayout& layout);
-// A compacted network holding `block` as it stands, its labels `arc_labels`, its start state
-// `start_offset` bytes into the block.
-NETWORK* make_compacted_from_bytes(const std::vector<std::uint8_t>& block,
+// A compacted network whose block is `bytes` as they stand, its labels `arc_labels`, its start
+// state `start_offset` bytes into the block.
+NETWORK* make_compacted_from_bytes(const std::vector<std::uint8_t>& bytes,
                                    const std::vector<LabelId>& arc_labels,
                                    std::int32_t start_offset = 1, std::uint16_t extra_flags = 0);
 

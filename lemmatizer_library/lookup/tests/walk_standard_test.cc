@@ -193,18 +193,21 @@ NetSpec doubling_chain() {
   return described;
 }
 
-// The second lookup starts with the whole budget again.
+// The second lookup starts with the whole budget again. Every state met counts its two arcs
+// (the last state its one), so the budget ends the lookup after the same 333,312 results
+// whether the word is walked as it is or through the wildcard.
 TEST_F(WalkStandardTest, TheBudgetOfArcVisitsEndsALookupOfExponentiallyManyPaths) {
   const NetSpec described = doubling_chain();
   for (NETWORK* network : {make_standard(described), make_compacted(described, {})}) {
     const LOOKUP_RECORD* record = load(network);
-    DiagnosticsCapture capture;
-    const Texts results = lookup(record, "a");
-    EXPECT_EQ(capture.errors(), "\n*** Arc visits exceed limit (1000000). Aborting...\n");
-    ASSERT_GT(results.size(), 1000u);  // the results delivered before the end stay
-    EXPECT_LT(results.size(), static_cast<std::size_t>(kArcVisitLimit));
-    EXPECT_EQ(results.front(), std::string(40, 'x') + "a");
-    EXPECT_EQ(results[1], std::string(39, 'x') + "ya");
+    for (const char* word : {"a", "&"}) {
+      DiagnosticsCapture capture;
+      const Texts results = lookup(record, word);
+      EXPECT_EQ(capture.errors(), "\n*** Arc visits exceed limit (1000000). Aborting...\n");
+      ASSERT_EQ(results.size(), 333312u);  // the results delivered before the end stay
+      EXPECT_EQ(results.front(), std::string(40, 'x') + "a");
+      EXPECT_EQ(results[1], std::string(39, 'x') + "ya");
+    }
   }
 }
 
