@@ -83,8 +83,8 @@ class FormWindow : public QWidget, public forms::FormObserver {
   bool key_press(forms::Control* control, QKeyEvent* event);
   bool text_key(forms::Control& control, QKeyEvent* event);
   bool list_key(forms::Control& control, QKeyEvent* event);
-  bool list_mouse(forms::Control& control, QWidget* viewport, QMouseEvent* event);
-  bool rich_text_mouse(forms::Control& control, QWidget* viewport, QMouseEvent* event);
+  bool list_mouse(forms::Control& control, QWidget* watched, QMouseEvent* event);
+  bool rich_text_mouse(forms::Control& control, QWidget* watched, QMouseEvent* event);
   bool tab_mouse(forms::Control& control, QWidget* watched, QMouseEvent* event);
   void text_selected(forms::Control& control, QLineEdit* edit);
   // Runs one user action on the model, reporting a run-time error that no trap of the
