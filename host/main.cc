@@ -14,6 +14,8 @@
 #include "host/input_file.h"
 #include "host/session.h"
 #include "host/steps.h"
+#include "platform/forms_qt/application.h"
+#include "platform/forms_qt_web/web_engine_browser.h"
 
 namespace {
 
@@ -41,7 +43,11 @@ constexpr char kUsage[] =
     "  --select START:END  select the characters [START, END)\n"
     "  --popup WHICH       the popups to refresh and print: bar, menu or both (default)\n"
     "  --gui               after the steps, show the windows they opened and let a person use\n"
-    "                      them until the last is closed (needs a window system)\n"
+    "                      them until the last is closed (needs a window system); web windows\n"
+    "                      load real pages\n"
+    "  --web-engine        web windows load real pages, as with --gui, but nothing is shown\n"
+    "                      and no person is asked (Qt's offscreen platform unless\n"
+    "                      QT_QPA_PLATFORM names another)\n"
     "  --help              print this help and exit\n"
     "\n"
     "Steps of a script:\n";
@@ -93,6 +99,7 @@ struct Options {
   bool document_options = false;  // one of --language, --span, --cursor, --select, --popup
   bool help = false;
   bool gui = false;
+  bool web_engine = false;
 };
 
 Options parse_options(int argc, char** argv) {
@@ -114,6 +121,10 @@ Options parse_options(int argc, char** argv) {
     }
     if (option == "--gui") {
       options.gui = true;
+      continue;
+    }
+    if (option == "--web-engine") {
+      options.web_engine = true;
       continue;
     }
     std::optional<std::string> inline_value;
@@ -212,8 +223,18 @@ int main(int argc, char** argv) {
     if (options.script_file && options.document_options) {
       usage_error("--language, --span, --cursor, --select and --popup go with --text or --file");
     }
-    host::RunSettings settings{options.registry_file, options.encoding,
-                               options.script_file.value_or("")};
+    host::RunSettings settings;
+    settings.registry_file = options.registry_file;
+    settings.encoding = options.encoding;
+    settings.script_name = options.script_file.value_or("");
+    if (options.gui || options.web_engine) {
+      // The browser engine needs its application before the first web window is made.
+      if (!platform::forms_qt::ensure_application(!options.gui)) {
+        throw HostError("no window system to show the windows on (set DISPLAY, or QT_QPA_PLATFORM)",
+                        kUsageStatus);
+      }
+      settings.browser_engine_factory = platform::forms_qt_web::web_engine_factory();
+    }
     std::vector<host::ScriptStep> steps;
     try {
       steps = steps_of(options);

@@ -91,4 +91,13 @@ std::optional<std::string> missing_in_order(const std::string& output,
   return std::nullopt;
 }
 
+void expect_printed(const std::string& output, const std::vector<std::string>& in_order,
+                    const std::vector<std::string>& never) {
+  const std::optional<std::string> missing = missing_in_order(output, in_order);
+  EXPECT_FALSE(missing) << "missing, or out of order: " << missing.value_or("") << "\n" << output;
+  for (const std::string& text : never) {
+    EXPECT_EQ(count_of(output, text), 0u) << text << "\n" << output;
+  }
+}
+
 }  // namespace host

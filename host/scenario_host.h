@@ -51,6 +51,11 @@ size_t count_of(const std::string& output, const std::string& text);
 std::optional<std::string> missing_in_order(const std::string& output,
                                             const std::vector<std::string>& in_order);
 
+// Fails the test, showing `output`, unless lines of `output` begin with each of `in_order` in
+// this order and none of `never` occurs in it.
+void expect_printed(const std::string& output, const std::vector<std::string>& in_order,
+                    const std::vector<std::string>& never);
+
 }  // namespace host
 
 #endif  // ZZ_HOST_SCENARIO_HOST_H_

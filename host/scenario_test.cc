@@ -117,16 +117,7 @@ class ScenarioTest : public testing::TestWithParam<Scenario> {};
 TEST_P(ScenarioTest, PrintsWhatTheAddInShows) {
   const Scenario& scenario = GetParam();
   const std::string output = run_host(scenario);
-  const std::vector<std::string> lines = lines_of(output);
-  size_t next = 0;
-  for (const std::string& expected : scenario.in_order) {
-    while (next < lines.size() && lines[next].find(expected) != 0) ++next;
-    ASSERT_LT(next, lines.size()) << "missing, or out of order: " << expected << "\n" << output;
-    ++next;
-  }
-  for (const std::string& text : scenario.never) {
-    EXPECT_EQ(count_of(output, text), 0u) << text << "\n" << output;
-  }
+  expect_printed(output, scenario.in_order, scenario.never);
 }
 
 TEST(ScenarioTest, TheUnloadedMessageIsShownOncePerConnection) {

@@ -52,6 +52,9 @@ Session::Session(RunSettings settings)
   word_->SetMacroTarget(addins_);
   platform::forms::set_current_desktop(&process_desktop());
   word_->SetDesktop(&process_desktop());
+  if (settings_.browser_engine_factory) {
+    process_desktop().set_browser_engine_factory(settings_.browser_engine_factory);
+  }
   // Status-bar texts print as they are shown, so they keep their place among message boxes.
   word_->SetStatusBarListener([](const std::u16string& text) {
     std::printf("status \"%s\"\n", platform::to_utf8(text).c_str());

@@ -20,6 +20,8 @@ struct RunSettings {
   std::string registry_file;                   // empty: the registry file's usual place
   Encoding encoding = Encoding::kWindows1252;  // of the document files
   std::string script_name;  // names the script in messages; empty for steps of the options
+  // Makes the web windows' browser engines; empty: the desktop's headless scripted engines.
+  platform::forms::BrowserEngineFactory browser_engine_factory;
 };
 
 class Session {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -118,11 +117,7 @@ TEST_P(WebScenarioTest, PrintsTheWebWindows) {
                                    ZZ_LOOKUP_ADDIN,
                                    {},
                                    std::string(kOpenOnEtxe) + scenario.script});
-  const std::optional<std::string> missing = missing_in_order(output, scenario.in_order);
-  ASSERT_FALSE(missing) << "missing, or out of order: " << *missing << "\n" << output;
-  for (const std::string& text : scenario.never) {
-    EXPECT_EQ(count_of(output, text), 0u) << text << "\n" << output;
-  }
+  expect_printed(output, scenario.in_order, scenario.never);
 }
 
 INSTANTIATE_TEST_SUITE_P(WebWindows, WebScenarioTest, testing::ValuesIn(kScenarios),

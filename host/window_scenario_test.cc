@@ -4,7 +4,6 @@
 // Each case lists lines that the output begins in this order, and texts it never holds.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -99,11 +98,7 @@ TEST_P(WindowScenarioTest, PrintsTheWindows) {
   const std::string output =
       run_word_host(ZZ_WORD_HOST, {std::string("window_") + scenario.name, ZZ_LOOKUP_ADDIN,
                                    scenario.left_out, scenario.script});
-  const std::optional<std::string> missing = missing_in_order(output, scenario.in_order);
-  ASSERT_FALSE(missing) << "missing, or out of order: " << *missing << "\n" << output;
-  for (const std::string& text : scenario.never) {
-    EXPECT_EQ(count_of(output, text), 0u) << text << "\n" << output;
-  }
+  expect_printed(output, scenario.in_order, scenario.never);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowScenarioTest, testing::ValuesIn(kScenarios),

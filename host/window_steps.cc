@@ -1,19 +1,25 @@
 // The steps on the add-ins' windows: opening them through the template's macros, acting on
 // their controls as a user would, and printing a window as a text tree.
+#include <QEventLoop>
 #include <QString>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "host/console_text.h"
 #include "host/session.h"
 #include "host/steps.h"
 #include "host/window_names.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/control.h"
 #include "platform/forms/desktop.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_dump.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/user_actions.h"
+#include "platform/forms/web_browser.h"
 #include "platform/forms_qt/application.h"
+#include "platform/forms_qt/engine_view.h"
 #include "platform/forms_qt/interactive.h"
 #include "platform/forms_qt/screenshot.h"
 #include "platform/text/text.h"
@@ -172,6 +178,67 @@ void clock(Session& session, const StepArgs& args) {
   session.desktop().advance_clock(args.number(0));
 }
 
+// The web browser control of `form`, or nullptr.
+platform::forms::WebBrowser* browser_in(Form& form) {
+  for (Control* each : form.controls()) {
+    if (each->kind() == platform::forms::ControlKind::kWebBrowser) {
+      return static_cast<platform::forms::WebBrowser*>(each);
+    }
+  }
+  return nullptr;
+}
+
+// Runs the event loop until the browser of the window of argument 0 is no longer busy, at most
+// argument 1 milliseconds, then prints the window's caption, the text of its first combo box (a
+// web window's address box) and whether the browser is busy. Only an engine that loads real
+// pages is waited for; the scripted engine of headless runs changes only when it is told to.
+void wait_page(Session& session, const StepArgs& args) {
+  if (args.number(1) < 0) throw ScriptError("wait-page: the time goes forward only");
+  Form* form = window(session, args);
+  if (form == nullptr) return;
+  // The window may close while the loop runs, so each look starts from the loaded forms.
+  auto loaded_browser = [&]() -> platform::forms::WebBrowser* {
+    const std::vector<Form*>& forms = session.desktop().forms();
+    if (std::find(forms.begin(), forms.end(), form) == forms.end()) return nullptr;
+    return browser_in(*form);
+  };
+  platform::forms::WebBrowser* browser = loaded_browser();
+  if (browser != nullptr && browser->Busy() &&
+      dynamic_cast<platform::forms_qt::EngineView*>(&browser->engine()) != nullptr) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      platform::forms::WebBrowser* now = loaded_browser();
+      if (now == nullptr || !now->Busy()) loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(args.number(1), &loop, &QEventLoop::quit);
+    loop.exec();
+    browser = loaded_browser();
+  }
+  if (browser == nullptr) {
+    std::printf("no browser in %s\n", printable(args.text(0)).c_str());
+    return;
+  }
+  auto quoted = [](const platform::Text& text) {
+    std::string out = "\"";
+    for (char c : platform::to_utf8(text)) {
+      out += c == '"' || c == '\\' ? std::string{'\\', c} : std::string{c};
+    }
+    return printable(out + "\"");
+  };
+  platform::Text address;
+  for (Control* each : form->controls()) {
+    if (each->kind() == platform::forms::ControlKind::kComboBox) {
+      address = static_cast<platform::forms::ComboBox*>(each)->Text();
+      break;
+    }
+  }
+  std::printf("page %s caption %s address %s %s\n", printable(args.text(0)).c_str(),
+              quoted(form->Caption()).c_str(), quoted(address).c_str(),
+              browser->Busy() ? "busy" : "idle");
+}
+
 }  // namespace
 
 std::vector<StepRow> window_steps() {
@@ -220,6 +287,11 @@ std::vector<StepRow> window_steps() {
       {"restore", {kForm}, restore, "restore WINDOW from minimized"},
       {"close-window", {kForm}, close_window, "close WINDOW with its close box"},
       {"clock", {{"MS", ArgKind::kNumber}}, clock, "let MS milliseconds pass for the timers"},
+      {"wait-page",
+       {kForm, {"MS", ArgKind::kNumber}},
+       wait_page,
+       "wait at most MS milliseconds for WINDOW's page to load, then print its caption, address "
+       "box and whether it is busy"},
       {"screenshot", {kForm, {"PATH"}}, screenshot, "write WINDOW as a PNG picture to PATH"},
       {"interact",
        {},

@@ -1,12 +1,14 @@
 // Tests of the web window on the real browser engine against a loopback dictionary site: the
 // web button's page in the window's caption, box and list, the screenshot of the page shown, the
-// one retry of a missing page, frames that leave the box on their page, the history buttons,
+// page in the Qt view of the window where the browser control stands, the one retry of a
+// missing page, frames that leave the box on their page, the history buttons,
 // the busy pointer of a slow page, and a link that asks for a new window opening here.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QTest>
 #include <QWebEngineView>
 #include <QWidget>
@@ -18,6 +20,7 @@
 #include "addin/windows/window_state.h"
 #include "addin/windows/window_test_support.h"
 #include "platform/forms/user_actions.h"
+#include "platform/forms_qt/qt_display.h"
 #include "platform/forms_qt_web/testing/dictionary_site.h"
 #include "platform/forms_qt_web/testing/loopback_server.h"
 #include "platform/forms_qt_web/testing/wait.h"
@@ -57,20 +60,6 @@ class WebWindowEngineTest : public WindowTest {
     return static_cast<WebEngineBrowser&>(window.brwWeb->engine()).view();
   }
 
-  // Shows the window's page where its browser control stands, in a plain window of the client
-  // area's size, as a display of the form does.
-  void show(frmWeb& window) {
-    constexpr int kTwips = platform::forms::kTwipsPerPixel;
-    screen_.resize(window.ScaleWidth() / kTwips, window.ScaleHeight() / kTwips);
-    QWebEngineView& page = view(window);
-    page.setParent(&screen_);
-    const auto& place = window.brwWeb->place();
-    page.setGeometry(place.left / kTwips, place.top / kTwips, place.width / kTwips,
-                     place.height / kTwips);
-    page.show();
-    screen_.show();
-  }
-
   // Waits until the window's browser is idle on a page whose caption is `caption`.
   static bool wait_for_page(frmWeb& window, const std::string& caption) {
     return wait_until(
@@ -81,14 +70,15 @@ class WebWindowEngineTest : public WindowTest {
   frmWeb& home_window() {
     frmWeb& window = new_web_window();
     window.Show();
-    show(window);
     EXPECT_TRUE(wait_for_page(window, "Trobisk etxea"));
     return window;
   }
 
   LoopbackServer server_{platform::forms_qt_web::dictionary_site};
   BrowserEngineFactory previous_factory_;
-  QWidget screen_;
+  // The windows are shown on the Qt display, the engines' pages in them; boxes are recorded.
+  platform::forms_qt::QtDisplay display_{desktop_};
+  platform::RecordedMessageBoxes boxes_shown_;
 };
 
 std::vector<std::string> address_list(frmWeb& window) {
@@ -104,6 +94,27 @@ bool near(const QColor& colour, unsigned rgb) {
          std::abs(colour.blue() - int(rgb & 0xFF)) < 8;
 }
 
+// The pixels of the client area of `window`'s Qt view, the page's drawn frames included.
+QImage client_pixels(platform::forms_qt::FormWindow& window) {
+  return window.client()->grab().toImage();
+}
+
+// Whether the page's colour is drawn at the browser control's centre and near its bottom right
+// corner, and the window's own background just above it.
+bool page_fills_browser(platform::forms_qt::FormWindow& window, frmWeb& web, unsigned colour) {
+  constexpr int kTwips = platform::forms::kTwipsPerPixel;
+  const auto& place = web.brwWeb->place();
+  const QImage pixels = client_pixels(window);
+  const int left = place.left / kTwips, top = place.top / kTwips;
+  const int right = (place.left + place.width) / kTwips,
+            bottom = (place.top + place.height) / kTwips;
+  return near(pixels.pixelColor((left + right) / 2, (top + bottom) / 2), colour) &&
+         near(pixels.pixelColor(right - 10, bottom - 10), colour) &&
+         !near(pixels.pixelColor((left + right) / 2, top - 4), colour);
+}
+
+// The screenshot of the README: the whole window on the dictionary's front page, as the Qt
+// view shows it.
 TEST_F(WebWindowEngineTest, TheWebButtonShowsTheLemmasPageAndAScreenshotShowsThePage) {
   open_document(u"Etxe.", 1069);
   open_window();
@@ -113,7 +124,8 @@ TEST_F(WebWindowEngineTest, TheWebButtonShowsTheLemmasPageAndAScreenshotShowsThe
   window_->cmdWeb->SetEnabled(true);
   ASSERT_TRUE(User::click(*window_->cmdWeb));
   frmWeb& web = dictionary_web_window();
-  show(web);
+  platform::forms_qt::FormWindow* shown = display_.window_of(web);
+  ASSERT_NE(shown, nullptr);
   // The key's Windows-1252 bytes reach the site, which reads them back as "Ñandu".
   ASSERT_TRUE(wait_for_page(web, "eusk Ñandu")) << to_utf8(web.Caption());
   const std::string page = address("/hiztegia/hizt.asp?hizkuntza=eusk&sarrerasort_eus=%D1andu");
@@ -125,16 +137,38 @@ TEST_F(WebWindowEngineTest, TheWebButtonShowsTheLemmasPageAndAScreenshotShowsThe
   // The dictionary's front page, by the toolbar, shown where the browser stands.
   ASSERT_TRUE(User::choose(*web.tbrWeb, 4));
   ASSERT_TRUE(wait_for_page(web, "Hiztegia"));
-  run_events_for(500);  // the page's first frame drawn
-  const QImage shot = screen_.grab().toImage();
-  shot.save("web_window.png");
+  EXPECT_TRUE(wait_until(
+      [&] { return page_fills_browser(*shown, web, platform::forms_qt_web::kFrontColour); }));
+  EXPECT_TRUE(shown->grab().toImage().save("web_window.png"));
+}
+
+TEST_F(WebWindowEngineTest, TheQtViewShowsThePageWhereTheBrowserStandsAndFollowsAResize) {
+  frmWeb& web = new_web_window();
+  web.Show();
+  platform::forms_qt::FormWindow* window = display_.window_of(web);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  // The engine's own view stands for the browser control, in its place.
+  QPointer<QWidget> page = &view(web);
+  ASSERT_EQ(window->widget_of(*web.brwWeb), page.data());
+  ASSERT_TRUE(wait_for_page(web, "Trobisk etxea"));
   const auto& place = web.brwWeb->place();
-  const int x = (place.left + place.width / 2) / platform::forms::kTwipsPerPixel;
-  const int y = (place.top + place.height / 2) / platform::forms::kTwipsPerPixel;
-  EXPECT_TRUE(near(shot.pixelColor(x, y), platform::forms_qt_web::kFrontColour))
-      << shot.pixelColor(x, y).name().toStdString();
-  EXPECT_TRUE(near(shot.pixelColor(screen_.width() - 20, screen_.height() - 40),
-                   platform::forms_qt_web::kFrontColour));
+  EXPECT_GT(place.top, web.cmbHelbidea->place().top);  // below the toolbar and the address box
+  EXPECT_TRUE(wait_until(
+      [&] { return page_fills_browser(*window, web, platform::forms_qt_web::kHomeColour); }));
+
+  ASSERT_TRUE(User::resize(web, web.ScaleWidth() + 3000, web.ScaleHeight() + 1500));
+  EXPECT_EQ(page->geometry(), QRect(place.left / platform::forms::kTwipsPerPixel,
+                                    place.top / platform::forms::kTwipsPerPixel,
+                                    place.width / platform::forms::kTwipsPerPixel,
+                                    place.height / platform::forms::kTwipsPerPixel));
+  EXPECT_TRUE(wait_until(
+      [&] { return page_fills_browser(*window, web, platform::forms_qt_web::kHomeColour); }));
+
+  // Closing the window hands the view back to its engine, which drops it with the control.
+  ASSERT_TRUE(User::close(web));
+  run_events_for(100);
+  EXPECT_TRUE(page.isNull());
 }
 
 TEST_F(WebWindowEngineTest, AMissingPageIsRetriedOnceAndFramesLeaveTheBoxOnTheirPage) {
@@ -174,11 +208,15 @@ TEST_F(WebWindowEngineTest, TheHistoryButtonsFollowTheLoadsAndASlowPageShowsTheH
   EXPECT_FALSE(web.mnuIkusiJoanAtzera->Enabled());
 
   web.brwWeb->Navigate(from_utf8(address("/motela")));
-  ASSERT_TRUE(wait_until([&] { return web.brwWeb->Busy(); }));
+  EXPECT_TRUE(web.brwWeb->Busy());
+  // The download begins once the engine has begun the load.
+  ASSERT_TRUE(wait_until([&] { return web.tbrWeb->Button(u"Gelditu").Enabled(); }));
+  // The display's clock ticks the timer too; each tick while busy shows the next picture.
+  const std::string shown = to_utf8(web.imgNabigatzen->Picture().name());
   desktop_.advance_clock(1000);
   EXPECT_EQ(web.MousePointer(), platform::forms::kPointerHourglass);
-  EXPECT_EQ(to_utf8(web.imgNabigatzen->Picture().name()), "nabigatzen1");
-  EXPECT_TRUE(web.tbrWeb->Button(u"Gelditu").Enabled());
+  EXPECT_NE(to_utf8(web.imgNabigatzen->Picture().name()), shown);
+  EXPECT_TRUE(to_utf8(web.imgNabigatzen->Picture().name()).starts_with("nabigatzen"));
   ASSERT_TRUE(wait_for_page(web, "Motela"));
   desktop_.advance_clock(1000);
   EXPECT_EQ(web.MousePointer(), platform::forms::kPointerDefault);

@@ -19,6 +19,8 @@ bool ensure_application(bool offscreen) {
   static int argc = 1;
   static char name[] = "word_host";
   static char* argv[] = {name, nullptr};
+  // The web browser control's engine draws with OpenGL contexts shared from the start.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   // Made once and kept until the process ends, as windows may be used at any step.
   static QApplication* application = new QApplication(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the forms decide when a run ends

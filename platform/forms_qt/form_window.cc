@@ -29,6 +29,8 @@
 #include "platform/forms/text_box.h"
 #include "platform/forms/toolbar.h"
 #include "platform/forms/user_actions.h"
+#include "platform/forms/web_browser.h"
+#include "platform/forms_qt/engine_view.h"
 #include "platform/forms_qt/font_table.h"
 #include "platform/forms_qt/list_box_widget.h"
 #include "platform/forms_qt/pictures.h"
@@ -92,6 +94,7 @@ FormWindow::FormWindow(forms::Form& form) : QWidget(nullptr), form_(form) {
 
 FormWindow::~FormWindow() {
   if (!detached_) form_.remove_observer(this);
+  give_back_pages();
 }
 
 void FormWindow::detach() {
@@ -100,7 +103,49 @@ void FormWindow::detach() {
   form_.remove_observer(this);
   ++mirroring_;
   hide();
+  give_back_pages();
   --mirroring_;
+}
+
+// The engine's page widget in the browser control's place, or a blank page for an engine that
+// has none.
+QWidget* FormWindow::browser_widget(Control& control, QWidget* parent) {
+  auto* engine = dynamic_cast<EngineView*>(&as<forms::WebBrowser>(control).engine());
+  if (engine == nullptr) {
+    auto* page = new QFrame(parent);
+    page->setFrameShape(QFrame::StyledPanel);
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    page->setPalette(palette);
+    return page;
+  }
+  QWidget& page = engine->page_widget();
+  page.setParent(parent);
+  borrowed_.emplace_back(&page);
+  // The engine may drop its page first (its control discarded before this window goes).
+  QObject::connect(&page, &QObject::destroyed, this, [this, &control](QObject* gone) {
+    if (widget_of(control) == gone) widgets_.erase(&control);
+    std::erase_if(owners_, [&](const auto& owner) { return owner.second == &control; });
+  });
+  return &page;
+}
+
+void FormWindow::give_back_pages() {
+  for (const QPointer<QWidget>& page : borrowed_) {
+    if (page.isNull()) continue;
+    QObject::disconnect(page, &QObject::destroyed, this, nullptr);
+    QList<QWidget*> parts = page->findChildren<QWidget*>();
+    parts << page.data();
+    for (QWidget* part : parts) {
+      part->removeEventFilter(this);
+      owners_.erase(part);
+    }
+    std::erase_if(widgets_, [&](const auto& entry) { return entry.second == page.data(); });
+    page->hide();
+    page->setParent(nullptr);
+  }
+  borrowed_.clear();
 }
 
 QWidget* FormWindow::widget_of(const Control& control) const {
@@ -227,16 +272,8 @@ QWidget* FormWindow::make_widget(Control& control, QWidget* parent) {
       bar->setTextVisible(false);
       return bar;
     }
-    case ControlKind::kWebBrowser: {
-      // The page's view belongs to the browser engine; until one shows here, a blank page.
-      auto* page = new QFrame(parent);
-      page->setFrameShape(QFrame::StyledPanel);
-      page->setAutoFillBackground(true);
-      QPalette palette = page->palette();
-      palette.setColor(QPalette::Window, Qt::white);
-      page->setPalette(palette);
-      return page;
-    }
+    case ControlKind::kWebBrowser:
+      return browser_widget(control, parent);
     case ControlKind::kImageList:
     case ControlKind::kTimer:
     case ControlKind::kCommonDialog:

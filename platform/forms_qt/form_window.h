@@ -7,15 +7,21 @@
 // user_actions.h, which raises the platform's events in the platform's order; the widgets then
 // show whatever the model became. Qt never changes a widget's state on its own where the
 // model holds that state: those inputs are taken before the widget sees them.
+//
+// A web browser control shows its engine's own page widget when the engine has one
+// (engine_view.h): the window borrows it for the control's place, size and visibility, leaves
+// the page's input to it, and hands it back to its engine in detach() or when the window goes.
 #ifndef ZZ_PLATFORM_FORMS_QT_FORM_WINDOW_H_
 #define ZZ_PLATFORM_FORMS_QT_FORM_WINDOW_H_
 
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
@@ -32,13 +38,16 @@ class FormWindow : public QWidget, public forms::FormObserver {
   ~FormWindow() override;
 
   forms::Form& form() const { return form_; }
-  // Stops mirroring and hides the window, as its form is being unloaded; the display then
-  // deletes it once the event under way has returned.
+  // Stops mirroring, hides the window and hands the borrowed page widgets back to their
+  // engines, as its form is being unloaded; the display then deletes it once the event under
+  // way has returned.
   void detach();
   bool detached() const { return detached_; }
   // The widget of `control`, or nullptr for a control without one (timers, image lists, the
   // open dialog).
   QWidget* widget_of(const forms::Control& control) const;
+  // Whether the window shows a page widget of a browser engine.
+  bool shows_engine_page() const { return !borrowed_.empty(); }
   // The control area of the window: the form's client area, below the menu bar if any.
   QWidget* client() const { return client_; }
 
@@ -55,6 +64,8 @@ class FormWindow : public QWidget, public forms::FormObserver {
   void build();
   void build_menus();
   QWidget* make_widget(forms::Control& control, QWidget* parent);
+  QWidget* browser_widget(forms::Control& control, QWidget* parent);
+  void give_back_pages();
   void watch(QWidget* widget, forms::Control& control);
   QWidget* container_widget(const forms::Control& control) const;
 
@@ -72,8 +83,8 @@ class FormWindow : public QWidget, public forms::FormObserver {
   bool key_press(forms::Control* control, QKeyEvent* event);
   bool text_key(forms::Control& control, QKeyEvent* event);
   bool list_key(forms::Control& control, QKeyEvent* event);
-  bool list_mouse(forms::Control& control, QWidget* viewport, QMouseEvent* event);
-  bool rich_text_mouse(forms::Control& control, QWidget* viewport, QMouseEvent* event);
+  bool list_mouse(forms::Control& control, QWidget* watched, QMouseEvent* event);
+  bool rich_text_mouse(forms::Control& control, QWidget* watched, QMouseEvent* event);
   bool tab_mouse(forms::Control& control, QWidget* watched, QMouseEvent* event);
   void text_selected(forms::Control& control, QLineEdit* edit);
   // Runs one user action on the model, reporting a run-time error that no trap of the
@@ -87,6 +98,7 @@ class FormWindow : public QWidget, public forms::FormObserver {
   std::map<const forms::Control*, QWidget*> widgets_;
   std::map<QObject*, forms::Control*> owners_;  // each watched widget and its parts
   std::map<const forms::Menu*, QAction*> menu_actions_;
+  std::vector<QPointer<QWidget>> borrowed_;  // the engines' page widgets shown here
   int mirroring_ = 0;     // > 0 while the view writes into widgets from the model
   bool centred_ = false;  // the window was centred since the form's last load
   int rich_anchor_ = -1;  // where a mouse press in a rich text box began

@@ -2,6 +2,8 @@
 #include "platform/forms_qt/screenshot.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <memory>
 
 #include "platform/forms_qt/application.h"
@@ -9,6 +11,11 @@
 #include "platform/forms_qt/qt_display.h"
 
 namespace platform::forms_qt {
+namespace {
+
+constexpr int kEnginePageDrawMs = 500;
+
+}  // namespace
 
 QImage grab_form(forms::Form& form) {
   const QtDisplay* display = QtDisplay::in_use();
@@ -23,6 +30,13 @@ QImage grab_form(forms::Form& form) {
     window->show();
   }
   QApplication::processEvents();
+  if (own != nullptr && window->shows_engine_page()) {
+    // An engine draws its page in its own time once the page is shown; a page that was hidden
+    // until now gets a moment for its first frames.
+    QEventLoop loop;
+    QTimer::singleShot(kEnginePageDrawMs, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
   QImage image = window->grab().toImage();
   if (own != nullptr) own->detach();
   return image;

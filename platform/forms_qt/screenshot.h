@@ -15,7 +15,8 @@ namespace platform::forms_qt {
 // Returns the picture of the loaded form `form` as its window shows it now: the client area
 // and the menu bar, without the frame the window system draws. The window of the Qt display
 // in use is taken when it has one; otherwise a window is made for the picture and dropped
-// again. Requires a QApplication.
+// again, after half a second in which a browser engine's page shown in it draws itself.
+// Requires a QApplication.
 QImage grab_form(forms::Form& form);
 
 // Writes the window of the loaded form named `form_name` on `desktop` as a PNG file at `path`

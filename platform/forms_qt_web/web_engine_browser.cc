@@ -147,8 +147,15 @@ void WebEngineBrowser::navigate(const Text& address) {
   if (!url.isValid()) return;
   if (events_.before_navigate(to_text(url))) return;
   navigate_reported_ = true;
+  // A move to an anchor of the page shown begins no load, so it leaves the engine as it is.
+  const bool within_page =
+      url.hasFragment() && !page_->isLoading() &&
+      url.adjusted(QUrl::RemoveFragment) == page_->url().adjusted(QUrl::RemoveFragment);
+  if (!within_page) busy_ = true;
   page_->load(url);
 }
+
+QWidget& WebEngineBrowser::page_widget() { return *view_; }
 
 void WebEngineBrowser::go_back() { page_->triggerAction(QWebEnginePage::Back); }
 void WebEngineBrowser::go_forward() { page_->triggerAction(QWebEnginePage::Forward); }

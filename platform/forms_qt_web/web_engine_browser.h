@@ -13,6 +13,9 @@
 //   load ends), command states of back and forward, download begin and end (a load's start
 //   and end).
 //
+// The engine is busy from a Navigate that no handler cancelled, as from any load the page
+// begins itself, until that load ends.
+//
 // Every engine shares one off-the-record profile, so nothing is written to disk. The engine's
 // sandbox stays on; only a test environment that runs as root turns it off.
 #ifndef ZZ_PLATFORM_FORMS_QT_WEB_WEB_ENGINE_BROWSER_H_
@@ -27,6 +30,7 @@
 
 #include "platform/forms/desktop.h"
 #include "platform/forms/web_browser.h"
+#include "platform/forms_qt/engine_view.h"
 #include "platform/forms_qt_web/browser_dialogs.h"
 
 class QWebEngineView;
@@ -35,7 +39,7 @@ namespace platform::forms_qt_web {
 
 class EnginePage;
 
-class WebEngineBrowser : public QObject, public forms::BrowserEngine {
+class WebEngineBrowser : public QObject, public forms::BrowserEngine, public forms_qt::EngineView {
  public:
   // An engine reporting to `events`, asking its user through `dialogs`. Requires a
   // QApplication.
@@ -58,6 +62,7 @@ class WebEngineBrowser : public QObject, public forms::BrowserEngine {
 
   // The view that shows the page; whoever shows the browser control puts it in its place.
   QWebEngineView& view() const { return *view_; }
+  QWidget& page_widget() override;
   // The windows the engine opened itself for pages that asked for one.
   const std::vector<std::unique_ptr<QWebEngineView>>& own_windows() const { return own_windows_; }
 
@@ -80,6 +85,7 @@ class WebEngineBrowser : public QObject, public forms::BrowserEngine {
   QPrinter printer_;
   bool printing_ = false;
   bool busy_ = false;
+  bool load_asked_ = false;            // a Navigate whose load has not begun yet
   int load_ = 0;                       // counts the loads begun
   std::set<QString> frames_reported_;  // the frames of this load told complete
   bool navigate_reported_ = false;     // before-navigate of the typed navigation already reported

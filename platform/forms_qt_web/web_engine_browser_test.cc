@@ -149,6 +149,38 @@ TEST_F(WebEngineBrowserTest, ALoadReportsItsEventsInTheBrowsersOrder) {
   EXPECT_EQ(server_.count("/"), 1);
 }
 
+// Busy from Navigate on, as the platform's browser is, even before the engine begins the
+// load; a second Navigate before the first load ends keeps it busy until the second ends; a
+// move to an anchor of the page shown is no load.
+TEST_F(WebEngineBrowserTest, TheEngineIsBusyFromNavigateUntilTheLoadEnds) {
+  engine_->navigate(text("/motela"));
+  EXPECT_TRUE(engine_->busy());
+  ASSERT_TRUE(
+      wait_until([&] { return std::count(events_.log.begin(), events_.log.end(), "begin"); }));
+  engine_->navigate(text("/hiztegia"));
+  EXPECT_TRUE(engine_->busy());
+  bool idle_too_soon = false;
+  ASSERT_TRUE(wait_until([&] {
+    if (!engine_->busy() && to_utf8(engine_->location()) != address("/hiztegia")) {
+      idle_too_soon = true;
+    }
+    return !engine_->busy();
+  })) << testing::PrintToString(events_.log);
+  EXPECT_FALSE(idle_too_soon);
+  EXPECT_EQ(to_utf8(engine_->location()), address("/hiztegia"));
+  EXPECT_EQ(events_.lines("complete").back(), "complete " + address("/hiztegia"));
+
+  engine_->navigate(text("/hiztegia#sarrera"));
+  EXPECT_FALSE(engine_->busy());
+  ASSERT_TRUE(wait_until([&] { return engine_->location() == text("/hiztegia#sarrera"); }));
+  EXPECT_FALSE(engine_->busy());
+
+  // Busy still while the engine takes up the load: a display's event loop runs meanwhile.
+  engine_->navigate(text("/"));
+  ASSERT_TRUE(wait_until([&] { return !engine_->busy(); }));
+  EXPECT_EQ(events_.lines("complete").back(), "complete " + address("/"));
+}
+
 TEST_F(WebEngineBrowserTest, AHeadwordPageIsAskedByItsEscapedQuery) {
   const std::string query = "/hiztegia/hizt.asp?hizkuntza=eusk&sarrerasort_eus=%D1andua%20%26%20b";
   load(query);
