@@ -256,31 +256,29 @@ bool is_plain(const LabelId* input) {
   return true;
 }
 
-void begin_walk(const ARC_TABLE* table) {
+// Walks `input` over `table` by the rules of its kind of network; an input without the star
+// and the wildcard takes the loop, where the two kinds' rules agree.
+template <Rules rules>
+void walk_table(const ARC_TABLE* table, LabelId* input) {
   walked = table;
   wildcard = wildcard_id();
   epsilon = EPSILON;
   star = STAR_SYMBOL;
+  if (is_plain(input)) {
+    walk_plain(input, table->start, table->start_final);
+  } else {
+    walk<rules>(input, table->start, table->start_final, PATH_START(), false);
+  }
 }
 
 }  // namespace
 
 void WALK_STANDARD_NET(const ARC_TABLE* table, LabelId* input) {
-  begin_walk(table);
-  if (is_plain(input)) {
-    walk_plain(input, table->start, table->start_final);
-  } else {
-    walk<Rules::kStandard>(input, table->start, table->start_final, PATH_START(), false);
-  }
+  walk_table<Rules::kStandard>(table, input);
 }
 
 void WALK_COMPACTED_TABLE(const ARC_TABLE* table, LabelId* input) {
-  begin_walk(table);
-  if (is_plain(input)) {
-    walk_plain(input, table->start, table->start_final);
-  } else {
-    walk<Rules::kCompacted>(input, table->start, table->start_final, PATH_START(), false);
-  }
+  walk_table<Rules::kCompacted>(table, input);
 }
 
 }  // namespace fst
