@@ -32,7 +32,8 @@ function(zz_add_test name)
 endfunction()
 
 # zz_add_qt_test(name SOURCES a.cc LIBS lib1): a GoogleTest program of the Qt windows, whose main
-# makes the QApplication; its tests run on Qt's offscreen platform, with no display server.
+# makes the QApplication; its tests run on Qt's offscreen platform, with no display server, and
+# have a temporary folder of their own as zz_add_test's do.
 function(zz_add_qt_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   if(ZZ_FUZZ)
@@ -40,9 +41,13 @@ function(zz_add_qt_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zz_qt_test_main GTest::gtest GTest::gmock)
+  set(temporary_folder ${CMAKE_BINARY_DIR}/test_tmp/${name})
+  file(MAKE_DIRECTORY ${temporary_folder})
+  # One variable a property: the discovered tests' properties take no lists.
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                        DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+                       PROPERTIES TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen
+                                  ENVIRONMENT_MODIFICATION TMPDIR=set:${temporary_folder})
 endfunction()
 
 # zz_add_benchmark(name SOURCES ... LIBS ...): a Google Benchmark program (not a test).

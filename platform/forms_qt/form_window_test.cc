@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -325,7 +327,8 @@ TEST_F(FormWindowTest, TheDisplayShowsBoxesAsDialogsAndMeasuresWithRealFonts) {
 TEST_F(FormWindowTest, AScreenshotIsThePngOfTheWindowsClientArea) {
   show();
   form_->tabs->SetTab(1);
-  const std::string path = testing::TempDir() + "form_window_test_shot.png";
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "form_window_test_shot.png").string();
   std::string problem;
   ASSERT_TRUE(write_form_screenshot(desktop_, u"frmSample", path, &problem)) << problem;
   QImage shot(QString::fromStdString(path));
