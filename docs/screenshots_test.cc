@@ -27,7 +27,8 @@ const Line kLines[] = {{"imgMarra1", 16, 168, 451}, {"imgMarra2", 8, 408, 461}};
 class DictionaryScreenshots : public testing::Test {
  protected:
   // Runs word_host on the sample document with `steps` after opening it; returns its output.
-  QString run(const QString& steps) {
+  // The run is to end with exit status `status`.
+  QString run(const QString& steps, int status = 0) {
     QFile script(folder_.filePath("script.txt"));
     EXPECT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(("open-file sample.txt\n" + steps).toUtf8());
@@ -39,7 +40,7 @@ class DictionaryScreenshots : public testing::Test {
                {"--registry", folder_.filePath("registry.txt"), "--register",
                 QStringLiteral(ZZ_ADDIN_LIBRARY), "--script", script.fileName()});
     EXPECT_TRUE(host.waitForFinished(120000));
-    EXPECT_EQ(host.exitCode(), 0);
+    EXPECT_EQ(host.exitCode(), status);
     return QString::fromUtf8(host.readAll());
   }
   QString shot(const char* name) { return folder_.filePath(name); }
@@ -86,7 +87,7 @@ TEST_F(DictionaryScreenshots, TheLinesHaveTheColourOfTheWordsDirection) {
 
 TEST_F(DictionaryScreenshots, AWindowThatIsNotLoadedIsNamedAndNoFileIsWritten) {
   const QString output =
-      run(QStringLiteral("screenshot frmInformazioGehiago \"%1\"\n").arg(shot("none.png")));
+      run(QStringLiteral("screenshot frmInformazioGehiago \"%1\"\n").arg(shot("none.png")), 1);
   EXPECT_TRUE(output.contains("no screenshot: no form frmInformazioGehiago is loaded"))
       << output.toStdString();
   EXPECT_FALSE(QFile::exists(shot("none.png")));

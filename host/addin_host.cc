@@ -116,11 +116,11 @@ std::vector<AddinHost::Connected>::iterator AddinHost::find(const Text& prog_id)
   return connected_.end();
 }
 
-void AddinHost::Remove(const Text& prog_id) {
+bool AddinHost::Remove(const Text& prog_id) {
   auto it = find(prog_id);
   if (it == connected_.end()) {
     std::fprintf(report_, "%s is not connected\n", platform::to_utf8(prog_id).c_str());
-    return;
+    return false;
   }
   const Connected addin = *it;
   connected_.erase(it);
@@ -128,6 +128,7 @@ void AddinHost::Remove(const Text& prog_id) {
     addin.connection->OnDisconnection(platform::com::DisconnectMode::kUserClosed,
                                       platform::com::Variant());
   });
+  return true;
 }
 
 Text AddinHost::global_prog_id() const {

@@ -44,8 +44,9 @@ class AddinHost : public platform::templates::MacroTarget {
   void StartupComplete();
   // Tells every connected add-in that the host begins to shut down, then disconnects each.
   void Shutdown();
-  // Disconnects the add-in `prog_id` as the user removes it while the host runs on, and drops it.
-  void Remove(const platform::Text& prog_id);
+  // Disconnects the add-in `prog_id` as the user removes it while the host runs on, and drops
+  // it. Returns whether it was connected; one that is not is reported.
+  bool Remove(const platform::Text& prog_id);
   // Returns the AddIn property of the global object of the library of the add-in connected
   // last, as a text: "AddIn" and its Version, or the error it raised.
   platform::Text GlobalAddIn();

@@ -43,11 +43,12 @@ void check_registry_folder(const std::string& registry_file) {
 }
 
 void register_library(Session& session, const StepArgs& args) {
-  const std::string& library = args.text(0);
-  if (!is_utf8(library)) throw ScriptError("the path is not UTF-8: " + printable(library));
+  // A relative path is one from the current folder, not a name for the loader to search for.
+  const std::string library = std::filesystem::absolute(args.text(0)).string();
   const std::string registry_file = session.registry_path();
   check_registry_folder(registry_file);
-  session.read_registry();  // a damaged registry file is named before the library is loaded
+  // A damaged registry file is named before the library is loaded.
+  session.read_registry(/*may_be_missing=*/true);
   try {
     platform::com::register_library(platform::from_utf8(library), session.settings().registry_file);
   } catch (const platform::registry::RegistryError& error) {
@@ -59,8 +60,11 @@ void connect_registered(Session& session, const StepArgs&) {
   platform::registry::RegistryStore store = session.read_registry();
   const std::vector<Text> startup = startup_addins(store);
   session.addins().SetStore(std::move(store));
-  for (const Text& prog_id : startup)
-    session.addins().Connect(prog_id, platform::com::ConnectMode::kStartup);
+  bool all_connected = true;
+  for (const Text& prog_id : startup) {
+    all_connected &= session.addins().Connect(prog_id, platform::com::ConnectMode::kStartup);
+  }
+  if (!all_connected) throw StepFailure("");
 }
 
 void startup_complete(Session& session, const StepArgs&) { session.addins().StartupComplete(); }
@@ -110,12 +114,14 @@ void global_addin(Session& session, const StepArgs&) {
 
 void connect(Session& session, const StepArgs& args) {
   session.addins().SetStore(session.read_registry());
-  session.addins().Connect(platform::from_utf8(args.text(0)),
-                           platform::com::ConnectMode::kAfterStartup);
+  if (!session.addins().Connect(platform::from_utf8(args.text(0)),
+                                platform::com::ConnectMode::kAfterStartup)) {
+    throw StepFailure("");
+  }
 }
 
 void remove(Session& session, const StepArgs& args) {
-  session.addins().Remove(platform::from_utf8(args.text(0)));
+  if (!session.addins().Remove(platform::from_utf8(args.text(0)))) throw StepFailure("");
 }
 
 void quit(Session& session, const StepArgs&) { session.addins().Shutdown(); }

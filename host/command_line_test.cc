@@ -1,8 +1,8 @@
 // Tests of the command line as a new user meets it: its options and their values, the files it
 // reads, the encodings of documents and scripts, and the messages and exit statuses of
 // failures. Each case runs word_host in a folder of its own ("{dir}" in its arguments), with
-// the files it lists there and, when it names one, a copy of a fixture add-in folder
-// ("{addin}") registered first.
+// the files it lists there (an empty registry file "registry.txt" unless it lists one) and,
+// when it names one, a copy of a fixture add-in folder ("{addin}") registered first.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +29,8 @@ struct CommandCase {
   std::map<std::string, std::string> files = {};        // made in the case's folder
   const char* addin_folder = nullptr;                   // copied to {dir}/addin and registered
   std::map<std::string, std::string> addin_files = {};  // replaced in the copy ("" removes)
+  std::map<std::string, size_t> addin_cuts = {};        // files of the copy cut to that size
+  const char* run_in = nullptr;                         // the current folder, under {dir}
 
   friend void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -207,10 +209,10 @@ const CommandCase kCases[] = {
      {{"doc.txt", kBasqueDoc}, {"s.txt", "open-file {dir}/doc.txt\nfind mañana\n"}}},
     {"Utf8DocumentReadAsWindows1252IsWarnedOf",
      {kRegistry, "--script", "{dir}/s.txt"},
-     2,
+     1,
      {"warning: {dir}/doc.txt line 3 is UTF-8 but read as Windows-1252 (give --encoding utf-8)",
-      "s.txt line 2: find: no mañana in the document"},
-     {},
+      "s.txt: 1 of 4 steps failed: line 2 find"},
+     {"> find mañana\nno mañana in the document\n> quit"},
      {},
      {{"doc.txt", "Etxea\nlang 3082\nmañana\n"},
       {"s.txt", "open-file {dir}/doc.txt\nfind mañana\n"}}},
@@ -259,7 +261,7 @@ const CommandCase kCases[] = {
     {"MissingCategoryFileIsNamed",
      {kRegistry, "--register", "{addin}", "--text", "etxe"},
      0,
-     {"word_host: {dir}/addin\\ESKat03.txt: No such file or directory"},
+     {"word_host: {dir}/addin/ESKat03.txt: No such file or directory"},
      {"start-up complete of TrbZUZU06.Connect failed: error 53 (Scripting.FileSystemObject): File "
       "not found\n"},
      {},
@@ -279,7 +281,7 @@ const CommandCase kCases[] = {
     {"DamagedMasterTemplateIsReported",
      {kRegistry, "--register", "{addin}", "--text", "etxe"},
      0,
-     {"word_host: the template {dir}/addin\\TrbZUZU0601.dot cannot be loaded: "},
+     {"word_host: the template {dir}/addin/TrbZUZU0601.dot cannot be loaded: template line 1: "},
      {"error 4198 (Microsoft Word): Unable to run the specified macro: Kontsulta_Eguneratu"},
      {},
      {},
@@ -288,7 +290,8 @@ const CommandCase kCases[] = {
     {"TemplateCopyThatCannotBeMadeIsReported",
      {kRegistry, "--register", "{addin}", "--text", "etxe"},
      0,
-     {"word_host: the template {dir}/addin\\TrbZUZU0601.dot cannot be loaded: File not found: "},
+     {"word_host: the template {dir}/addin/TrbZUZU0601.dot cannot be loaded: File not found: "
+      "{dir}/addin/TrbZUZU0601.dot (a folder)"},
      {"error 4198 (Microsoft Word)"},
      {},
      {},
@@ -296,12 +299,189 @@ const CommandCase kCases[] = {
      {{"TrbZUZU0601.dot/", ""}}},
     {"ConnectingAConnectedAddInAgain",
      {kRegistry, "--register", "{addin}", "--script", "{dir}/s.txt"},
-     0,
-     {},
+     1,
+     {"s.txt: 1 of 4 steps failed: line 2 connect"},
      {"> connect TrbZUZU06.Connect\nTrbZUZU06.Connect is connected already\n"},
      {},
      {{"s.txt", "start\nconnect TrbZUZU06.Connect\nquit\n"}},
      ZZ_SCENARIO_ADDIN},
+
+    // the add-in's start-up failures name the file and the system's reason; the boxes and the
+    // popups stay as they are
+    {"MissingDictionaryFileIsNamed",
+     {kRegistry, "--register", "{addin}", "--text", "etxe", "--popup", "bar"},
+     0,
+     {"TrbZUZU06: {dir}/addin/ZUZU_03.TXT: No such file or directory\n"},
+     {"  button \"Trobisk Hiztegia ez dago kargatua\" faceid 1019\n"},
+     {"\\"},
+     {},
+     ZZ_LOOKUP_ADDIN,
+     {{"ZUZU_03.TXT", ""}}},
+    {"DictionaryFileThatIsAFolderIsNamed",
+     {kRegistry, "--register", "{addin}", "--text", "etxe", "--popup", "bar"},
+     0,
+     {"TrbZUZU06: {dir}/addin/ixnoza03.txt: Is a directory\n"},
+     {"Trobisk Hiztegia ez dago kargatua"},
+     {},
+     {},
+     ZZ_LOOKUP_ADDIN,
+     {{"ixnoza03.txt/", ""}}},
+    {"DamagedIndexFileNamesTheDictionaryFiles",
+     {kRegistry, "--register", "{addin}", "--text", "etxe", "--popup", "bar"},
+     0,
+     {"TrbZUZU06: {dir}/addin/ZUZU_03.TXT, {dir}/addin/NOZA_03.TXT, {dir}/addin/ixzano03.txt, "
+      "{dir}/addin/ixnoza03.txt: the dictionary index library did not open these files\n"},
+     {"Trobisk Hiztegia ez dago kargatua"},
+     {},
+     {},
+     ZZ_LOOKUP_ADDIN,
+     {{"ixzano03.txt", "short"}}},
+    {"TruncatedNetworkFileIsNamedBesideTheEnginesMessage",
+     {kRegistry, "--register", "{addin}", "--text", "etxe"},
+     0,
+     {"TrbZUZU06: {dir}/addin/mrfbsq03.fst: the Basque lemmatizer did not load this network "
+      "file\n"},
+     {"[Trobisk ZA/NO Hiztegia] <OK>\n***********ERROREA EUSKAL LEXIKOAN*************\n"},
+     {"GAZTELANIA"},
+     {},
+     ZZ_LOOKUP_ADDIN,
+     {},
+     {{"mrfbsq03.fst", 300}}},
+    {"MissingNetworkFileIsNamed",
+     {kRegistry, "--register", "{addin}", "--text", "etxe"},
+     0,
+     {"TrbZUZU06: {dir}/addin/mrfspn03.fst: No such file or directory\n"},
+     {"[Trobisk ZA/NO Hiztegia] <OK>\n***********ERROREA GAZTELANIA LEXIKOAN*************\n"},
+     {"EUSKAL"},
+     {},
+     ZZ_LOOKUP_ADDIN,
+     {{"mrfspn03.fst", ""}}},
+    {"EmptyMasterTemplateHasNoLineZero",
+     {kRegistry, "--register", "{addin}", "--text", "etxe"},
+     0,
+     {"word_host: the template {dir}/addin/TrbZUZU0601.dot cannot be loaded: template: the file "
+      "ends before the header 'trobisk-template 1'\n"},
+     {},
+     {"line 0", "\\TrbZUZU"},
+     {},
+     ZZ_SCENARIO_ADDIN,
+     {{"TrbZUZU0600.dot", "# nothing but a comment\n"}}},
+    {"RegistryNamingAMissingLibrary",
+     {kRegistry, "--text", "etxe"},
+     1,
+     {"word_host: 1 of 5 steps failed: start\n"},
+     {"cannot create TrbZUZU06.Connect: error 429 (TrbZUZU06.Connect): ActiveX component can't "
+      "create object: the library {dir}/gone/libTrbZUZU06.so cannot be loaded: ",
+      "No such file or directory\n> open etxe 1069\n"},
+     {},
+     {{"registry.txt",
+       "zz-registry 1\n"
+       "[HKEY_CLASSES_ROOT\\TrbZUZU06.Connect\\CLSID]\n"
+       "@ = text \"{93387509-12BC-4B30-A52C-D2E251E5583C}\"\n"
+       "[HKEY_CLASSES_ROOT\\CLSID\\{93387509-12BC-4B30-A52C-D2E251E5583C}\\InprocServer32]\n"
+       "@ = text \"{dir}/gone/libTrbZUZU06.so\"\n"
+       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word\\Addins\\TrbZUZU06.Connect]\n"
+       "\"LoadBehavior\" = number 3\n"}}},
+    {"RelativeLibraryPathIsFromTheCurrentFolder",
+     {kRegistry, "--register", "libTrbZUZU06.so", "--text", "etxe", "--popup", "bar"},
+     0,
+     {},
+     {"> register libTrbZUZU06.so\n", "  button \"Ez du itzulpena aurkitu\""},
+     {"cannot", "error"},
+     {},
+     ZZ_SCENARIO_ADDIN,
+     {},
+     {},
+     "addin"},
+
+    // a step that fails is counted and the run goes on; what cannot run is refused first
+    {"FailedStepsAreCountedAndTheRunGoesOn",
+     {kRegistry, "--register", "{addin}", "--script", "{dir}/s.txt"},
+     1,
+     {"word_host: {dir}/s.txt: 4 of 10 steps failed: line 3 click, line 4 click, line 5 "
+      "screenshot, line 6 find\n"},
+     {"> click frmNope cmdX\nno window frmNope\n"
+      "> click frmInformazioGehiago cmdNope\nno control cmdNope in frmInformazioGehiago\n"
+      "> screenshot frmInformazioGehiago {dir}/none/x.png\n"
+      "no screenshot: cannot write {dir}/none/x.png\n"
+      "> find nada\nno nada in the document\n"
+      "> document\n[1069]\"etxea da\\r\"\n> quit\n"},
+     {},
+     {{"s.txt",
+       "open \"etxea da\"\nopen-window dictionary\nclick frmNope cmdX\n"
+       "click frmInformazioGehiago cmdNope\nscreenshot frmInformazioGehiago {dir}/none/x.png\n"
+       "find nada\ndocument\n"}},
+     ZZ_LOOKUP_ADDIN},
+    {"StepAfterQuitIsAScriptError",
+     {kRegistry, "--script", "{dir}/s.txt"},
+     2,
+     {"word_host: {dir}/s.txt line 3: open: no step may follow quit (line 2)\n"},
+     {},
+     {"> "},
+     {{"s.txt", "start\nquit\nopen \"x\"\n"}}},
+    {"SpanEndingBeforeItsStart",
+     {kRegistry, "--text", "etxe", "--span", "5:2:1034"},
+     2,
+     {"--span: bad value '5:2:1034' (END 2 is before START 5)\nusage: word_host"},
+     {},
+     {"> "}},
+    {"SelectionEndingBeforeItsStart",
+     {kRegistry, "--text", "etxe", "--select=3:1"},
+     2,
+     {"--select: bad value '3:1' (END 1 is before START 3)"},
+     {},
+     {"> "}},
+    {"DocumentLineWithANegativeLanguage",
+     {kRegistry, "--file", "{dir}/doc.txt"},
+     1,
+     {"word_host: {dir}/doc.txt line 2: the language id -1 is out of range (0 to 2147483647)"},
+     {},
+     {"> quit"},
+     {{"doc.txt", "Etxea\nlang -1\ncasa\n"}}},
+    {"StepWithANegativeLanguage",
+     {kRegistry, "--script", "{dir}/s.txt"},
+     2,
+     {"s.txt line 1: open: LANGUAGE is out of range (at least 0): -1"},
+     {},
+     {"> "},
+     {{"s.txt", "open etxe -1\n"}}},
+    {"ClockPastItsRange",
+     {kRegistry, "--script", "{dir}/s.txt"},
+     2,
+     {"s.txt line 2: clock: MS is out of range (at most 2147483647): 99999999999999\n"},
+     {},
+     {"> ", "not a whole number"},
+     {{"s.txt", "open etxe\nclock 99999999999999\n"}}},
+    {"ClockGoingBackNamesTheStepOnce",
+     {kRegistry, "--script", "{dir}/s.txt"},
+     2,
+     {"s.txt line 1: clock: MS is out of range (at least 0): -5\n"},
+     {},
+     {"> ", "clock: clock"},
+     {{"s.txt", "clock -5\n"}}},
+    {"SignedNumberPastItsRange",
+     {kRegistry, "--script", "{dir}/s.txt"},
+     2,
+     {"s.txt line 1: choose: INDEX is out of range (at least -2147483648): -2147483649\n"},
+     {},
+     {"> "},
+     {{"s.txt", "choose frmWeb cmbHelbidea -2147483649\n"}}},
+
+    // the registry file
+    {"RegistryWithAByteOrderMarkIsRead",
+     {kRegistry, "--register", "{addin}", "--text", "etxe", "--popup", "bar"},
+     0,
+     {},
+     {"  button \"Ez du itzulpena aurkitu\""},
+     {"registry file", "error"},
+     {{"registry.txt", "\xEF\xBB\xBFzz-registry 1\n"}},
+     ZZ_SCENARIO_ADDIN},
+    {"MissingRegistryWithNothingToRegister",
+     {"--registry={dir}/none.txt", "--text", "etxe"},
+     1,
+     {"word_host: registry file '{dir}/none.txt': No such file or directory"},
+     {},
+     {"> open", "error 4198"}},
 };
 
 std::string with_folder(std::string text, const std::string& folder) {
@@ -317,21 +497,30 @@ TEST_P(CommandLineTest, ExitStatusAndMessages) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   const std::string dir = folder.string();
+  if (!c.files.contains("registry.txt")) {
+    std::ofstream(folder / "registry.txt", std::ios::binary) << "zz-registry 1\n";
+  }
   for (const auto& [name, content] : c.files) {
     std::ofstream(folder / name, std::ios::binary) << with_folder(content, dir);
   }
-  std::vector<std::string> argv = {ZZ_WORD_HOST};
+  // A case that runs in a folder of its own gets there through the shell.
+  std::vector<std::string> argv;
+  if (c.run_in != nullptr)
+    argv = {"/bin/sh", "-c", "cd \"$0\" && exec \"$@\"", dir + "/" + c.run_in};
+  argv.push_back(ZZ_WORD_HOST);
   if (c.addin_folder != nullptr) {
     fs::copy(c.addin_folder, folder / "addin");
     for (const auto& [name, content] : c.addin_files) {
+      // "NAME/" puts a folder in the file's place.
       const fs::path file = folder / "addin" / name;
-      fs::remove(file);
+      fs::remove(name.ends_with("/") ? file.parent_path() : file);
       if (name.ends_with("/")) {
         fs::create_directory(file);
       } else if (!content.empty()) {
         std::ofstream(file, std::ios::binary) << content;
       }
     }
+    for (const auto& [name, size] : c.addin_cuts) fs::resize_file(folder / "addin" / name, size);
   }
   for (const std::string& arg : c.args) {
     argv.push_back(with_folder(arg == "{addin}" ? "{dir}/addin/libTrbZUZU06.so" : arg, dir));

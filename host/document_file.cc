@@ -2,6 +2,7 @@
 #include "host/document_file.h"
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "host/console_text.h"
@@ -12,13 +13,24 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Returns whether `line` is "lang ID", storing the id.
-bool language_line(std::string_view line, int32_t& language) {
+// Returns whether `line` (line `number` of the file) is "lang ID", storing the id. Throws
+// HostError (a data error) naming the line for an id that is a whole number but no language
+// id: below 0 or past 32 bits.
+bool language_line(std::string_view line, size_t number, int32_t& language) {
   constexpr std::string_view kPrefix = "lang ";
   if (!line.starts_with(kPrefix)) return false;
   std::string_view id = line.substr(kPrefix.size());
-  auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), language);
-  return error == std::errc() && end == id.data() + id.size();
+  int64_t value = 0;
+  auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
+  if (id.empty() || end != id.data() + id.size()) return false;
+  if (error != std::errc() || value < 0 || value > std::numeric_limits<int32_t>::max()) {
+    throw HostError("line " + std::to_string(number) + ": the language id " + printable(id) +
+                        " is out of range (0 to " +
+                        std::to_string(std::numeric_limits<int32_t>::max()) + ")",
+                    kDataStatus);
+  }
+  language = static_cast<int32_t>(value);
+  return true;
 }
 
 bool same_letters(std::string_view name, std::string_view lower) {
@@ -60,7 +72,7 @@ DocumentText parse_document(std::string_view bytes, Encoding encoding) {
     ++line_number;
     if (line.ends_with('\r')) line.remove_suffix(1);
     int32_t id = 0;
-    if (language_line(line, id)) {
+    if (language_line(line, line_number, id)) {
       language = id;
       has_language = true;
       continue;

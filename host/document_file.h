@@ -36,8 +36,8 @@ struct DocumentText {
 };
 
 // Returns the document that `bytes` hold. A "lang" line whose id is not a number is taken as
-// text. Read as UTF-8, throws HostError (a data error) naming the first line that is not
-// UTF-8.
+// text. Throws HostError (a data error) naming the line of a "lang" id below 0 or past 32
+// bits, and, read as UTF-8, the first line that is not UTF-8.
 DocumentText parse_document(std::string_view bytes, Encoding encoding = Encoding::kWindows1252);
 
 }  // namespace host

@@ -17,7 +17,7 @@ using platform::Text;
 
 constexpr int32_t kBasque = 1069;
 
-const ArgumentRule kLanguage = {"LANGUAGE", ArgKind::kNumber, true};
+const ArgumentRule kLanguage = {"LANGUAGE", ArgKind::kCount, true};
 
 void open_text(Session& session, const StepArgs& args) {
   session.word().Documents()->Add(platform::from_utf8(args.text(0)), args.number_or(1, kBasque));
@@ -67,7 +67,7 @@ void cursor(Session& session, const StepArgs& args) {
 void find(Session& session, const StepArgs& args) {
   const Text text = session.word().ActiveDocument()->Content()->Text();
   const size_t at = text.find(platform::from_utf8(args.text(0)));
-  if (at == Text::npos) throw ScriptError("no " + args.text(0) + " in the document");
+  if (at == Text::npos) throw StepFailure("no " + printable(args.text(0)) + " in the document");
   session.word().Selection()->SetRange(static_cast<int32_t>(at), static_cast<int32_t>(at));
 }
 
@@ -138,14 +138,14 @@ std::vector<StepRow> document_steps() {
        "the same with the document file PATH, whose \"lang ID\" lines set the language of the "
        "paragraphs after them"},
       {"language",
-       {{"START", ArgKind::kNumber}, {"END", ArgKind::kNumber}, {"ID", ArgKind::kNumber}},
+       {{"START", ArgKind::kCount}, {"END", ArgKind::kCount}, {"ID", ArgKind::kCount}},
        set_language,
        "set the language of the characters [START, END)"},
       {"type", {{"TEXT"}}, type, "replace the selection by TEXT, the cursor after it"},
-      {"cursor", {{"N", ArgKind::kNumber}}, cursor, "put the cursor before character N"},
+      {"cursor", {{"N", ArgKind::kCount}}, cursor, "put the cursor before character N"},
       {"find", {{"TEXT"}}, find, "put the cursor before the first TEXT of the active document"},
       {"select",
-       {{"START", ArgKind::kNumber}, {"END", ArgKind::kNumber}},
+       {{"START", ArgKind::kCount}, {"END", ArgKind::kCount}},
        select,
        "select the characters [START, END)"},
       {"email", {}, email, "make the active document an e-mail message"},

@@ -86,6 +86,18 @@ std::vector<std::string> numbers_of(const std::string& option, const std::string
   return parts;
 }
 
+// Returns the START:END... numbers of `value`, as numbers_of gives them, after checking that
+// END is not before START.
+std::vector<std::string> range_of(const std::string& option, const std::string& value,
+                                  size_t count) {
+  std::vector<std::string> parts = numbers_of(option, value, count);
+  if (std::stol(parts[1]) < std::stol(parts[0])) {
+    usage_error(option + ": bad value '" + value + "' (END " + parts[1] + " is before START " +
+                parts[0] + ")");
+  }
+  return parts;
+}
+
 struct Options {
   std::string registry_file;
   std::vector<std::string> registrations;
@@ -171,12 +183,13 @@ Options parse_options(int argc, char** argv) {
       if (option == "--language") {
         options.language = numbers_of(option, value, 1)[0];
       } else if (option == "--span") {
-        std::vector<std::string> span = numbers_of(option, value, 3);
+        std::vector<std::string> span = range_of(option, value, 3);
         span.insert(span.begin(), "language");
         options.spans.push_back(span);
       } else {
         if (!options.placement.empty()) usage_error("give one of --cursor and --select, once");
-        std::vector<std::string> place = numbers_of(option, value, option == "--cursor" ? 1 : 2);
+        std::vector<std::string> place =
+            option == "--cursor" ? numbers_of(option, value, 1) : range_of(option, value, 2);
         place.insert(place.begin(), option == "--cursor" ? "cursor" : "select");
         options.placement = place;
       }
@@ -194,7 +207,10 @@ std::vector<host::ScriptStep> steps_of(const Options& options) {
     for (host::ScriptStep& step : host::parse_script(host::read_input_file(*options.script_file))) {
       steps.push_back(std::move(step));
     }
-    if (options.gui) steps.push_back({{"interact"}});
+    // The windows are shown before the script's quit, which closes them.
+    auto quit = std::find_if(steps.begin(), steps.end(),
+                             [](const host::ScriptStep& step) { return step.words[0] == "quit"; });
+    if (options.gui) steps.insert(quit, {{"interact"}});
     return steps;
   }
   std::vector<std::string> open = options.document;

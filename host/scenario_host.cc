@@ -34,7 +34,8 @@ std::string run_word_host(const std::string& word_host, const HostRun& run) {
   }
   char buffer[4096];
   while (size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-  EXPECT_EQ(pclose(pipe), 0) << output;
+  const int status = pclose(pipe);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, run.status) << output;
   return output;
 }
 

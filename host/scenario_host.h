@@ -16,6 +16,7 @@ struct HostRun {
   std::string addin_folder;           // the add-in folder the run gets a copy of
   std::vector<std::string> left_out;  // files of that folder missing in the copy
   std::string script;
+  int status = 0;  // the exit status the run ends with
 };
 
 // Returns the folder of the run named `name` under the test's temporary folder: its script,
@@ -26,7 +27,7 @@ std::filesystem::path run_folder(const std::string& name);
 // template copy into its folder at every connection, which runs in parallel must not share),
 // runs the command line `word_host` on the script with a registry file in that folder in which
 // the copy's add-in library is registered, and returns what it printed, standard error
-// included. A run that does not end with status 0 is a test failure.
+// included. A run that does not end with the run's status is a test failure.
 std::string run_word_host(const std::string& word_host, const HostRun& run);
 
 // What one run of a program printed, and its exit status.

@@ -65,10 +65,11 @@ const Scenario kScenarios[] = {
      "global-addin\nquit\n",
      {"> close", "> startup-complete", "> close", "> global-addin", "AddIn 1.0"},
      {"error", "failed", "[Trobisk"}},
-    {"GlobalAddInBeforeStartupAndAfterShutdown",
-     "connect-registered\nglobal-addin\nstartup-complete\nglobal-addin\nquit\nglobal-addin\n",
-     {"> global-addin", kTerminated, "> startup-complete", "AddIn 1.0", "> quit", "> global-addin",
-      kTerminated},
+    {"GlobalAddInBeforeStartupAndAfterRemoval",
+     "connect-registered\nglobal-addin\nstartup-complete\nglobal-addin\nremove TrbZUZU06.Connect\n"
+     "global-addin\nquit\n",
+     {"> global-addin", kTerminated, "> startup-complete", "AddIn 1.0", "> remove",
+      "> global-addin", kTerminated, "> quit"},
      {"failed"}},
     {"RemovalWhileTheWordProcessorRunsOn",
      "start\nopen \"etxe eta casa\"\ncursor 1\nrefresh bar\nremove TrbZUZU06.Connect\nprint bar\n"

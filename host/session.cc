@@ -1,7 +1,11 @@
 // Running a checked script against the in-memory word processor and its add-ins.
 #include "host/session.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "host/console_text.h"
 #include "host/steps.h"
@@ -76,9 +80,16 @@ std::string Session::registry_path() const {
   }
 }
 
-platform::registry::RegistryStore Session::read_registry() const {
+platform::registry::RegistryStore Session::read_registry(bool may_be_missing) const {
+  const std::string path = registry_path();
+  struct stat status;
+  if (!may_be_missing && stat(path.c_str(), &status) != 0 && errno == ENOENT) {
+    throw HostError("registry file '" + printable(path) + "': " + std::strerror(ENOENT) +
+                        " (--register LIBRARY makes it)",
+                    kDataStatus);
+  }
   try {
-    return platform::registry::load_registry_file(registry_path());
+    return platform::registry::load_registry_file(path);
   } catch (const platform::registry::RegistryError& error) {
     throw HostError(error.what(), kDataStatus);
   }
@@ -95,25 +106,38 @@ int run_script(const std::vector<ScriptStep>& steps, const RunSettings& settings
     return error.status();
   }
   Session session(settings);
+  std::vector<std::string> failed;  // each failed step as the last line names it
   for (const CheckedStep& step : checked) {
     std::printf("> %s\n", step.source.c_str());
+    std::fflush(stdout);  // before what the step writes on standard error
+    const std::string name(step.row->name);
+    const std::string line = step.line > 0 ? "line " + std::to_string(step.line) : "";
     try {
       step.row->run(session, step.args);
     } catch (const platform::RuntimeError& error) {
       report_error(stdout, "", error);
+    } catch (const StepFailure& failure) {
+      if (*failure.what() != '\0') std::printf("%s\n", failure.what());
+      failed.push_back(line.empty() ? name : line + " " + name);
     } catch (const HostError& error) {
-      const std::string where = step.line > 0 ? script + "line " + std::to_string(step.line) +
-                                                    ": " + std::string(step.row->name) + ": "
-                                              : "";
+      const std::string where = line.empty() ? "" : script + line + ": " + name + ": ";
       report_fatal(where + error.what());
       return error.status();
     } catch (const std::exception& error) {
       // No step may end the word processor: any other failure is shown and the run goes on.
       std::printf("failure: %s\n", error.what());
+      failed.push_back(line.empty() ? name : line + " " + name);
     }
     std::fflush(stdout);
   }
-  return 0;
+  if (failed.empty()) return 0;
+  std::string list;
+  for (const std::string& each : failed) list += (list.empty() ? "" : ", ") + each;
+  const std::string of_script =
+      settings.script_name.empty() ? "" : printable(settings.script_name) + ": ";
+  report_fatal(of_script + std::to_string(failed.size()) + " of " + std::to_string(checked.size()) +
+               " steps failed: " + list);
+  return kDataStatus;
 }
 
 }  // namespace host

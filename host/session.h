@@ -37,8 +37,9 @@ class Session {
   // Returns the registry file's path. Throws HostError when none is set.
   std::string registry_path() const;
   // Returns what the registry file holds. Throws HostError (a data error) with the cause when
-  // it cannot be read or is damaged.
-  platform::registry::RegistryStore read_registry() const;
+  // it cannot be read or is damaged, or, unless `may_be_missing` (a registration, which makes
+  // it), when it does not exist.
+  platform::registry::RegistryStore read_registry(bool may_be_missing = false) const;
 
  private:
   RunSettings settings_;
@@ -52,7 +53,10 @@ class Session {
 // failures of the word processor's members. A script that holds none of start,
 // connect-registered and quit is run between an implicit start (after its first registrations)
 // and an implicit quit. A usage or data error ends the run with one message on standard
-// error. Returns the exit status: 0, or that of the error (host_error.h).
+// error. A step that fails (StepFailure, or an unexpected exception) prints its message and
+// the run goes on; the run then ends with a line on standard error that counts and names the
+// failed steps. Returns the exit status: 0, that of the error, or kDataStatus after failed
+// steps (host_error.h).
 int run_script(const std::vector<ScriptStep>& steps, const RunSettings& settings);
 
 }  // namespace host

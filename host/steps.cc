@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <optional>
 
 #include "host/console_text.h"
 #include "platform/text/text.h"
@@ -34,6 +36,29 @@ std::string usage_of(const StepRow& row) {
   return usage;
 }
 
+// Returns `word` as the number that `arg` (kNumber or kCount) takes. Throws ScriptError for a
+// word that is no whole number, or one outside the argument's range, naming the range.
+int32_t number_of(const std::string& step, const ArgumentRule& arg, const std::string& word) {
+  const std::string what = step + ": " + std::string(arg.name) + " ";
+  const char* end = word.data() + word.size();
+  int64_t number = 0;
+  auto [stop, error] = std::from_chars(word.data(), end, number);
+  if (word.empty() || stop != end ||
+      (error != std::errc() && error != std::errc::result_out_of_range)) {
+    throw ScriptError(what + "is not a whole number: " + printable(word));
+  }
+  const int64_t lowest = arg.kind == ArgKind::kCount ? 0 : std::numeric_limits<int32_t>::min();
+  constexpr int64_t kHighest = std::numeric_limits<int32_t>::max();
+  const bool negative = word[0] == '-';
+  if (error == std::errc::result_out_of_range || number < lowest || number > kHighest) {
+    throw ScriptError(
+        what + "is out of range (" +
+        (negative ? "at least " + std::to_string(lowest) : "at most " + std::to_string(kHighest)) +
+        "): " + printable(word));
+  }
+  return static_cast<int32_t>(number);
+}
+
 CheckedStep check_step(const ScriptStep& step) {
   const std::string& name = step.words[0];
   const StepRow* row = nullptr;
@@ -53,13 +78,8 @@ CheckedStep check_step(const ScriptStep& step) {
   for (size_t i = 0; i < words.size(); ++i) {
     const ArgumentRule& arg = row->args[i];
     const std::string& word = words[i];
-    if (arg.kind == ArgKind::kNumber) {
-      const char* end = word.data() + word.size();
-      auto [stop, error] = std::from_chars(word.data(), end, numbers[i]);
-      if (word.empty() || error != std::errc() || stop != end) {
-        throw ScriptError(name + ": " + std::string(arg.name) +
-                          " is not a whole number: " + printable(word));
-      }
+    if (arg.kind == ArgKind::kNumber || arg.kind == ArgKind::kCount) {
+      numbers[i] = number_of(name, arg, word);
     } else if (arg.kind == ArgKind::kLetter && platform::from_utf8(word).size() != 1) {
       throw ScriptError(name + ": " + std::string(arg.name) + " is one character, not " +
                         printable(word));
@@ -88,8 +108,15 @@ std::vector<CheckedStep> check_steps(const std::vector<ScriptStep>& steps) {
   std::vector<CheckedStep> checked;
   size_t connected_on = 0;  // the line of the first connection of the registered add-ins
   bool connected = false;
+  std::optional<size_t> quit_on;  // the line of "quit", once the script has one
   for (const ScriptStep& step : steps) {
     const std::string where = step.line > 0 ? "line " + std::to_string(step.line) + ": " : "";
+    if (quit_on) {
+      // The word processor has shut its add-ins down: nothing a step does could show them.
+      throw ScriptError(where + step.words[0] + ": no step may follow quit" +
+                        (*quit_on > 0 ? " (line " + std::to_string(*quit_on) + ")" : ""));
+    }
+    if (step.words[0] == "quit") quit_on = step.line;
     try {
       checked.push_back(check_step(step));
     } catch (const ScriptError& error) {

@@ -19,6 +19,7 @@ class Session;
 enum class ArgKind {
   kText,    // any word
   kNumber,  // a whole number that fits 32 bits
+  kCount,   // a whole number from 0 that fits 32 bits
   kChoice,  // one of the words of `choices`, separated by "|"
   kLetter,  // one character
 };
@@ -38,7 +39,7 @@ class StepArgs {
 
   bool has(size_t i) const { return i < words_.size(); }
   const std::string& text(size_t i) const { return words_.at(i); }
-  // Requires the argument to be of kind kNumber.
+  // Requires the argument to be of kind kNumber or kCount.
   int32_t number(size_t i) const { return numbers_.at(i); }
   // The number of an optional argument, or `fallback` when it is not given.
   int32_t number_or(size_t i, int32_t fallback) const { return has(i) ? number(i) : fallback; }
@@ -74,8 +75,9 @@ std::vector<StepRow> web_steps();
 const std::vector<StepRow>& step_table();
 
 // Returns `steps` checked against the table: a known name, the number and kind of the
-// arguments, and at most one connection of the registered add-ins ("start" or
-// "connect-registered"). Throws ScriptError naming the line and the step.
+// arguments (a number within its range), at most one connection of the registered add-ins
+// ("start" or "connect-registered"), and no step after "quit". Throws ScriptError naming the
+// line and the step.
 std::vector<CheckedStep> check_steps(const std::vector<ScriptStep>& steps);
 
 // Returns the table as the help lists it: one step a line with its arguments and what it does.

@@ -22,6 +22,7 @@ struct WebScenario {
   std::string script;
   std::vector<std::string> in_order;
   std::vector<std::string> never;
+  int status = 0;  // 1 for a scenario with a step that fails on purpose
 
   friend void PrintTo(const WebScenario& scenario, std::ostream* out) { *out << scenario.name; }
 };
@@ -47,7 +48,8 @@ const WebScenario kScenarios[] = {
       "  combo cmbHelbidea text=\"" + kEtxe + "\" items=[\"" + kEtxe + "\"]",
       "  browser brwWeb location=\"" + kEtxe + "\"", "> page-loads frmWeb Etxe",
       "no page is loading in frmWeb", "> quit"},
-     {"error", "failure"}},
+     {"error", "failure"},
+     1},
     {"OnlyAnHttpLinkRedirectsTheNewWindow",
      "page-loads frmWeb Etxe\nhover frmWeb " + kBase +
          "/beste\nnew-window-request frmWeb\n"
@@ -81,7 +83,8 @@ const WebScenario kScenarios[] = {
       "> clock 1000", "> dump frmWeb#2", std::string(kWindow) + " focus=cmbHelbidea",
       "  image imgNabigatzen picture=nabigatzen1", "  state IrudiZenbakia=1 Lehenengoa=False",
       "> quit"},
-     {"  1  1", "error", "failure"}},
+     {"  1  1", "error", "failure"},
+     1},
     {"ShortcutsAndUnknownNumbers",
      "click frmWeb mnuFitxategiaLeihoBerria\nshortcut frmWeb#2 Ctrl+N\nshortcut frmWeb F5\n"
      "shortcut frmWeb Ctrl+O\nwindows\ndump frmWeb#4\nhover frmWeb#4 x\nclick frmWeb#0 tbrWeb\n"
@@ -91,7 +94,8 @@ const WebScenario kScenarios[] = {
       "> dump frmWeb#4", "form frmWeb#4 not loaded", "> hover frmWeb#4 x", "no window frmWeb#4",
       "> click frmWeb#0 tbrWeb", "no window frmWeb#0", "> page-loads frmInformazioGehiago x",
       "no browser in frmInformazioGehiago", "> quit"},
-     {"error", "failure"}},
+     {"error", "failure"},
+     1},
     {"AddressBoxChoiceAddsTheNextNavigationOnce",
      "page-loads frmWeb Etxe\nchoose frmWeb cmbHelbidea 0\ndump frmWeb\npage-loads frmWeb Etxe\n"
      "choose frmWeb tbrWeb 4\ndump frmWeb\nquit\n",
@@ -116,8 +120,40 @@ TEST_P(WebScenarioTest, PrintsTheWebWindows) {
       run_word_host(ZZ_WORD_HOST, {std::string("web_") + scenario.name,
                                    ZZ_LOOKUP_ADDIN,
                                    {},
-                                   std::string(kOpenOnEtxe) + scenario.script});
+                                   std::string(kOpenOnEtxe) + scenario.script,
+                                   scenario.status});
   expect_printed(output, scenario.in_order, scenario.never);
+}
+
+// A base address that is no site's address: the web button shows the box that names the setting
+// and its value (read without a trailing "/") and makes no web window, so nothing is loaded.
+TEST(WebAddressSettingTest, TheWebButtonRefusesAnUnusableBaseAddress) {
+  const struct {
+    const char* setting;
+    const char* shown;
+  } cases[] = {
+      {"javascript:location.href='http://127.0.0.1:9/x'//",
+       "javascript:location.href='http://127.0.0.1:9/x'"},
+      {"file:///etc/passwd#", "file:///etc/passwd#"},
+      {"http://[::1", "http://[::1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting);
+    setenv("ZZ_ONLINE_DICTIONARY", c.setting, 1);
+    const std::string output = run_word_host(
+        ZZ_WORD_HOST,
+        {"web_refused_setting", ZZ_LOOKUP_ADDIN, {}, std::string(kOpenOnEtxe) + "windows\nquit\n"});
+    const std::string refusal =
+        "Sareko hiztegiaren helbidearen ezarpena (ZZ_ONLINE_DICTIONARY ingurune-aldagaia) ez da "
+        "baliozkoa: \"" +
+        std::string(c.shown) + "\".";
+    expect_printed(
+        output,
+        {"> click frmInformazioGehiago cmdWeb", "[Trobisk ZA/NO Hiztegia] <OK>", refusal,
+         "http:// edo https:// helbide bat", "> windows", "frmInformazioGehiago", "> quit"},
+        {"frmWeb", "failed"});
+  }
+  unsetenv("ZZ_ONLINE_DICTIONARY");
 }
 
 INSTANTIATE_TEST_SUITE_P(WebWindows, WebScenarioTest, testing::ValuesIn(kScenarios),

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "host/console_text.h"
+#include "host/host_error.h"
 #include "host/session.h"
 #include "host/steps.h"
 #include "host/window_names.h"
@@ -22,21 +23,19 @@ using platform::forms::ScriptedBrowserEngine;
 
 const ArgumentRule kForm = {"WINDOW"};
 
-// The scripted engine behind the browser of the window of argument 0, or nullptr after saying
-// why there is none: no such window, no browser in it, or a browser on another engine.
-ScriptedBrowserEngine* scripted_engine(Session& session, const StepArgs& args) {
-  Form* form = find_window_or_say(session.desktop(), args.text(0));
-  if (form == nullptr) return nullptr;
+// The scripted engine behind the browser of the window of argument 0. Throws StepFailure
+// saying why there is none: no such window, no browser in it, or a browser on another engine.
+ScriptedBrowserEngine& scripted_engine(Session& session, const StepArgs& args) {
+  Form& form = find_window_or_fail(session.desktop(), args.text(0));
   const std::string name = printable(args.text(0));
-  for (platform::forms::Control* control : form->controls()) {
+  for (platform::forms::Control* control : form.controls()) {
     if (control->kind() != platform::forms::ControlKind::kWebBrowser) continue;
     auto& browser = static_cast<platform::forms::WebBrowser&>(*control);
     auto* engine = dynamic_cast<ScriptedBrowserEngine*>(&browser.engine());
-    if (engine == nullptr) std::printf("the browser of %s is not scripted\n", name.c_str());
-    return engine;
+    if (engine == nullptr) throw StepFailure("the browser of " + name + " is not scripted");
+    return *engine;
   }
-  std::printf("no browser in %s\n", name.c_str());
-  return nullptr;
+  throw StepFailure("no browser in " + name);
 }
 
 // Runs `act` on the scripted engine of argument 0; with `loading`, only while it loads a page.
@@ -44,20 +43,17 @@ ScriptedBrowserEngine* scripted_engine(Session& session, const StepArgs& args) {
 // until the step ends.
 template <class Act>
 void on_engine(Session& session, const StepArgs& args, bool loading, Act act) {
-  ScriptedBrowserEngine* engine = scripted_engine(session, args);
-  if (engine == nullptr) return;
-  if (loading && !engine->busy()) {
-    std::printf("no page is loading in %s\n", printable(args.text(0)).c_str());
-    return;
+  ScriptedBrowserEngine& engine = scripted_engine(session, args);
+  if (loading && !engine.busy()) {
+    throw StepFailure("no page is loading in " + printable(args.text(0)));
   }
   platform::forms::EventScope scope(session.desktop());
-  act(*engine);
+  act(engine);
 }
 
 void shortcut(Session& session, const StepArgs& args) {
-  Form* form = find_window_or_say(session.desktop(), args.text(0));
-  if (form == nullptr) return;
-  if (!platform::forms::User::press_shortcut(*form, platform::from_utf8(args.text(1)))) {
+  Form& form = find_window_or_fail(session.desktop(), args.text(0));
+  if (!platform::forms::User::press_shortcut(form, platform::from_utf8(args.text(1)))) {
     std::printf("nothing happens\n");
   }
 }

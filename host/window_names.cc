@@ -2,9 +2,9 @@
 #include "host/window_names.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "host/console_text.h"
+#include "host/host_error.h"
 #include "platform/text/text.h"
 
 namespace host {
@@ -25,11 +25,11 @@ platform::forms::Form* find_window(const platform::forms::Desktop& desktop,
   return nullptr;
 }
 
-platform::forms::Form* find_window_or_say(const platform::forms::Desktop& desktop,
-                                          const std::string& name) {
+platform::forms::Form& find_window_or_fail(const platform::forms::Desktop& desktop,
+                                           const std::string& name) {
   platform::forms::Form* form = find_window(desktop, name);
-  if (form == nullptr) std::printf("no window %s\n", printable(name).c_str());
-  return form;
+  if (form == nullptr) throw StepFailure("no window " + printable(name));
+  return *form;
 }
 
 }  // namespace host

@@ -15,10 +15,10 @@ namespace host {
 // loaded under it (a count past the loaded ones, or one that is not a whole number from 1).
 platform::forms::Form* find_window(const platform::forms::Desktop& desktop,
                                    const std::string& name);
-// Returns find_window(desktop, name), or nullptr after printing "no window NAME" on standard
-// output.
-platform::forms::Form* find_window_or_say(const platform::forms::Desktop& desktop,
-                                          const std::string& name);
+// Returns the form find_window(desktop, name) finds. Throws StepFailure "no window NAME" when
+// there is none.
+platform::forms::Form& find_window_or_fail(const platform::forms::Desktop& desktop,
+                                           const std::string& name);
 
 }  // namespace host
 

@@ -19,6 +19,7 @@ struct WindowScenario {
   std::vector<std::string> in_order;
   std::vector<std::string> never;
   std::vector<std::string> left_out = {};  // files of the fixture folder missing in this case
+  int status = 0;                          // 1 for a scenario with a step that fails on purpose
 
   friend void PrintTo(const WindowScenario& scenario, std::ostream* out) { *out << scenario.name; }
 };
@@ -74,14 +75,16 @@ const WindowScenario kScenarios[] = {
      "click frmInformazioGehiago cmdNone\nquit\n",
      {"> click frmNone cmdAdos", "no window frmNone", "> click frmInformazioGehiago cmdNone",
       "no control cmdNone in frmInformazioGehiago"},
-     {}},
+     {},
+     {},
+     1},
     {"EscapeClosesAndDisconnectionUnloads",
      "start\nopen etxe\nopen-window dictionary\nkey frmInformazioGehiago escape\n"
-     "dump frmInformazioGehiago\nopen-window dictionary\nopen-window about\nwindows\nquit\n"
-     "windows\ndump frmBuruz\n",
+     "dump frmInformazioGehiago\nopen-window dictionary\nopen-window about\nwindows\n"
+     "remove TrbZUZU06.Connect\nwindows\ndump frmBuruz\nquit\n",
      {"> key frmInformazioGehiago escape", "> dump", kNotLoaded, "> windows",
-      "frmInformazioGehiago", "frmBuruz", "> quit", "> windows", "> dump frmBuruz",
-      "form frmBuruz not loaded"},
+      "frmInformazioGehiago", "frmBuruz", "> remove TrbZUZU06.Connect", "> windows",
+      "> dump frmBuruz", "form frmBuruz not loaded", "> quit"},
      {"nothing happens"}},
     {"AboutWindowClosesWithItsButton",
      "start\nopen-window about\ndump frmBuruz\nclick frmBuruz cmdItxi\ndump frmBuruz\nquit\n",
@@ -97,7 +100,7 @@ TEST_P(WindowScenarioTest, PrintsTheWindows) {
   const WindowScenario& scenario = GetParam();
   const std::string output =
       run_word_host(ZZ_WORD_HOST, {std::string("window_") + scenario.name, ZZ_LOOKUP_ADDIN,
-                                   scenario.left_out, scenario.script});
+                                   scenario.left_out, scenario.script, scenario.status});
   expect_printed(output, scenario.in_order, scenario.never);
 }
 

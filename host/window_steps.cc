@@ -35,19 +35,18 @@ using platform::forms::User;
 const ArgumentRule kForm = {"WINDOW"};
 const ArgumentRule kControl = {"CONTROL"};
 
-// The loaded window named by argument 0, or nullptr after saying that there is none.
-Form* window(Session& session, const StepArgs& args) {
-  return find_window_or_say(session.desktop(), args.text(0));
+// The loaded window named by argument 0. Throws StepFailure when there is none.
+Form& window(Session& session, const StepArgs& args) {
+  return find_window_or_fail(session.desktop(), args.text(0));
 }
 
-// The control of `form` named by argument 1, or nullptr after saying that there is none.
-Control* control(Form& form, const StepArgs& args) {
+// The control of `form` named by argument 1. Throws StepFailure when there is none.
+Control& control(Form& form, const StepArgs& args) {
   Control* found = form.control(platform::from_utf8(args.text(1)));
   if (found == nullptr) {
-    std::printf("no control %s in %s\n", printable(args.text(1)).c_str(),
-                printable(args.text(0)).c_str());
+    throw StepFailure("no control " + printable(args.text(1)) + " in " + printable(args.text(0)));
   }
-  return found;
+  return *found;
 }
 
 // Says so when an action did not reach the window: the control is hidden, disabled or takes no
@@ -59,15 +58,13 @@ void tell(bool reached) {
 // Runs `act` on the window of argument 0.
 template <class Act>
 void on_window(Session& session, const StepArgs& args, Act act) {
-  if (Form* form = window(session, args)) tell(act(*form));
+  tell(act(window(session, args)));
 }
 
 // Runs `act` on the control of arguments 0 and 1.
 template <class Act>
 void on_control(Session& session, const StepArgs& args, Act act) {
-  Form* form = window(session, args);
-  if (form == nullptr) return;
-  if (Control* found = control(*form, args)) tell(act(*found));
+  tell(act(control(window(session, args), args)));
 }
 
 void open_window(Session& session, const StepArgs& args) {
@@ -157,12 +154,13 @@ void windows(Session& session, const StepArgs&) {
 void screenshot(Session& session, const StepArgs& args) {
   Form* form = find_window(session.desktop(), args.text(0));
   if (form == nullptr) {
-    std::printf("no screenshot: no form %s is loaded\n", printable(args.text(0)).c_str());
-  } else if (!platform::forms_qt::ensure_application(true)) {
-    std::printf("no screenshot: no window system to draw on\n");
-  } else if (!platform::forms_qt::grab_form(*form).save(QString::fromStdString(args.text(1)),
-                                                        "PNG")) {
-    std::printf("no screenshot: cannot write %s\n", printable(args.text(1)).c_str());
+    throw StepFailure("no screenshot: no form " + printable(args.text(0)) + " is loaded");
+  }
+  if (!platform::forms_qt::ensure_application(true)) {
+    throw StepFailure("no screenshot: no window system to draw on");
+  }
+  if (!platform::forms_qt::grab_form(*form).save(QString::fromStdString(args.text(1)), "PNG")) {
+    throw StepFailure("no screenshot: cannot write " + printable(args.text(1)));
   }
 }
 
@@ -174,7 +172,6 @@ void interact(Session& session, const StepArgs&) {
 }
 
 void clock(Session& session, const StepArgs& args) {
-  if (args.number(0) < 0) throw ScriptError("clock: the time goes forward only");
   session.desktop().advance_clock(args.number(0));
 }
 
@@ -193,9 +190,7 @@ platform::forms::WebBrowser* browser_in(Form& form) {
 // web window's address box) and whether the browser is busy. Only an engine that loads real
 // pages is waited for; the scripted engine of headless runs changes only when it is told to.
 void wait_page(Session& session, const StepArgs& args) {
-  if (args.number(1) < 0) throw ScriptError("wait-page: the time goes forward only");
-  Form* form = window(session, args);
-  if (form == nullptr) return;
+  Form* form = &window(session, args);
   // The window may close while the loop runs, so each look starts from the loaded forms.
   auto loaded_browser = [&]() -> platform::forms::WebBrowser* {
     const std::vector<Form*>& forms = session.desktop().forms();
@@ -216,10 +211,7 @@ void wait_page(Session& session, const StepArgs& args) {
     loop.exec();
     browser = loaded_browser();
   }
-  if (browser == nullptr) {
-    std::printf("no browser in %s\n", printable(args.text(0)).c_str());
-    return;
-  }
+  if (browser == nullptr) throw StepFailure("no browser in " + printable(args.text(0)));
   auto quoted = [](const platform::Text& text) {
     std::string out = "\"";
     for (char c : platform::to_utf8(text)) {
@@ -286,9 +278,9 @@ std::vector<StepRow> window_steps() {
       {"minimize", {kForm}, minimize, "minimize WINDOW"},
       {"restore", {kForm}, restore, "restore WINDOW from minimized"},
       {"close-window", {kForm}, close_window, "close WINDOW with its close box"},
-      {"clock", {{"MS", ArgKind::kNumber}}, clock, "let MS milliseconds pass for the timers"},
+      {"clock", {{"MS", ArgKind::kCount}}, clock, "let MS milliseconds pass for the timers"},
       {"wait-page",
-       {kForm, {"MS", ArgKind::kNumber}},
+       {kForm, {"MS", ArgKind::kCount}},
        wait_page,
        "wait at most MS milliseconds for WINDOW's page to load, then print its caption, address "
        "box and whether it is busy"},

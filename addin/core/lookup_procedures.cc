@@ -7,6 +7,7 @@
 #include "addin/core/lemmatizer_bindings.h"
 #include "addin/core/module_state.h"
 #include "addin/core/notation.h"
+#include "addin/core/start_up_causes.h"
 #include "addin/core/text_cuts.h"
 #include "platform/errors/traps.h"
 #include "platform/msgbox/message_box.h"
@@ -73,10 +74,15 @@ Text ItzulpenaNorantzan(const Text& lemma, const Text& direction) {
 
 void LematizatzaileakKargatu() {
   // Every answer but 0 is success, also one that a 16-bit integer cannot hold.
-  if (eus_hasieratu(add_in_file(u"mrfbsq03.fst")) == 0) {
+  const Text basque_network = add_in_file(u"mrfbsq03.fst");
+  if (eus_hasieratu(basque_network) == 0) {
+    report_load_failure({basque_network}, u"the Basque lemmatizer did not load this network file");
     show_box(u"***********ERROREA EUSKAL LEXIKOAN*************");
   }
-  if (gaz_hasieratu(add_in_file(u"mrfspn03.fst")) == 0) {
+  const Text spanish_network = add_in_file(u"mrfspn03.fst");
+  if (gaz_hasieratu(spanish_network) == 0) {
+    report_load_failure({spanish_network},
+                        u"the Spanish lemmatizer did not load this network file");
     show_box(u"***********ERROREA GAZTELANIA LEXIKOAN*************");
   }
 }

@@ -110,6 +110,75 @@ TEST(WebAddressesTest, AddressesAreBuiltOnTheSettingOrItsDefault) {
   unsetenv(kOnlineDictionaryVariable);
 }
 
+TEST(WebAddressesTest, OnlyTheAddressOfAnHttpOrHttpsSiteIsABaseAddress) {
+  const struct {
+    const char16_t* address;
+    bool site;
+  } cases[] = {
+      {u"http://www.durni.eus", true},
+      {u"https://hiztegia.test", true},
+      {u"HTTP://Hiztegia.Test:8080", true},
+      {u"http://127.0.0.1:8080", true},
+      {u"http://localhost:65535", true},
+      {u"http://[::1]", true},
+      {u"http://[::1]:8080", true},
+      {u"https://[2001:db8::a:1]:443", true},
+      {u"http://a-b.c9", true},
+      {u"javascript:location.href='http://127.0.0.1:8080/x?'+document.cookie//", false},
+      {u"file:///etc/passwd#", false},
+      {u"ftp://hiztegia.test", false},
+      {u"http:hiztegia.test", false},
+      {u"http://", false},
+      {u"http://[::1", false},
+      {u"http://[::1]x", false},
+      {u"http://[::g]", false},
+      {u"http://[]", false},
+      {u"http://::1", false},
+      {u"http://hiztegia.test/hiztegia", false},
+      {u"http://hiztegia.test?a=b", false},
+      {u"http://hiztegia.test#top", false},
+      {u"http://user@hiztegia.test", false},
+      {u"http://hiztegia.test:", false},
+      {u"http://hiztegia.test:0", false},
+      {u"http://hiztegia.test:65536", false},
+      {u"http://hiztegia.test:80a", false},
+      {u"http://hiztegia..test", false},
+      {u"http://.hiztegia.test", false},
+      {u"http://-hiztegia.test", false},
+      {u"http://hiztegia.test\n", false},
+      {u"http://hiztegia test", false},
+      {u"http://hiztegiá.test", false},
+      {u" http://hiztegia.test", false},
+      {u"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(is_site_address(c.address), c.site) << to_utf8(c.address);
+}
+
+TEST(WebAddressesTest, AnUnusableSettingIsRefusedByNameAndBuildsNoAddress) {
+  setenv(kOnlineDictionaryVariable, "file:///etc/passwd#", 1);
+  const std::optional<Text> basque = base_address_refusal(0);
+  const std::optional<Text> spanish = base_address_refusal(1);
+  ASSERT_TRUE(basque && spanish);
+  for (const Text& refusal : {*basque, *spanish}) {
+    EXPECT_NE(refusal.find(u"ZZ_ONLINE_DICTIONARY"), Text::npos) << to_utf8(refusal);
+    EXPECT_NE(refusal.find(u"\"file:///etc/passwd#\""), Text::npos) << to_utf8(refusal);
+    EXPECT_NE(refusal.find(u"http://www.durni.eus"), Text::npos) << to_utf8(refusal);
+  }
+  EXPECT_NE(*basque, *spanish);
+  EXPECT_THROW(home_page_address(), RuntimeError);
+  EXPECT_THROW(front_page_address(), RuntimeError);
+  EXPECT_THROW(headword_address(u"etxe", true), RuntimeError);
+
+  // A control character of the value cannot break the box's lines, nor a long value swell it.
+  setenv(kOnlineDictionaryVariable, ("http://a\nb" + std::string(500, 'x')).c_str(), 1);
+  const Text shown = base_address_refusal(0).value_or(u"");
+  EXPECT_NE(shown.find(u"\"http://a?b"), Text::npos) << to_utf8(shown);
+  EXPECT_LT(shown.size(), 400u);
+
+  unsetenv(kOnlineDictionaryVariable);
+  EXPECT_EQ(base_address_refusal(0), std::nullopt);
+}
+
 TEST(WebPicturesTest, PicturesAreDrawnInTheirSizesAndTheDisabledOnesInGrey) {
   const auto colour = toolbar_pictures();
   const auto grey = disabled_toolbar_pictures();
@@ -185,6 +254,41 @@ TEST_F(WebWindowTest, TheWebButtonOpensTheLemmasPageInTheDirectionOfTheTab) {
   EXPECT_EQ(calls(dictionary_web_window()).front(), std::string("navigate ") + kBase);
   EXPECT_EQ(calls(dictionary_web_window()).size(), std::size(cases) + 1);  // made once
   EXPECT_THAT(box_texts(), IsEmpty());
+}
+
+TEST_F(WebWindowTest, TheWebButtonOnAnUnusableBaseAddressShowsWhyAndLoadsNothing) {
+  InterfazekoHizkuntza = 0;
+  open_document(u"Etxe zuria.", 1069);
+  open_window();
+  window_->cmbLema->AddItem(u"etxe");
+  window_->cmbLema->SetListIndex(0);
+  window_->cmdWeb->SetEnabled(true);
+  for (const char* setting : {"javascript:location.href='http://127.0.0.1:1/'", "http://[::1"}) {
+    SCOPED_TRACE(setting);
+    setenv(kOnlineDictionaryVariable, setting, 1);
+    ASSERT_TRUE(User::click(*window_->cmdWeb));
+    ASSERT_EQ(box_texts().size(), 1u);
+    EXPECT_THAT(box_texts()[0], testing::HasSubstr("(ZZ_ONLINE_DICTIONARY ingurune-aldagaia)"));
+    EXPECT_THAT(box_texts()[0], testing::HasSubstr(setting));
+    EXPECT_THAT(web_windows(), IsEmpty());  // no web window is made, so no page is loaded
+    boxes_.clear();
+  }
+  // In the Spanish interface the box is Spanish.
+  ASSERT_TRUE(User::click(*window_->cmdHizkuntzaAldatu));
+  ASSERT_TRUE(User::click(*window_->cmdWeb));
+  ASSERT_EQ(box_texts().size(), 1u);
+  EXPECT_THAT(box_texts()[0], testing::HasSubstr("(la variable de entorno ZZ_ONLINE_DICTIONARY)"));
+  EXPECT_THAT(web_windows(), IsEmpty());
+  boxes_.clear();
+
+  // Once the setting is good, the button works again.
+  setenv(kOnlineDictionaryVariable, kBase, 1);
+  ASSERT_TRUE(User::click(*window_->cmdWeb));
+  EXPECT_EQ(
+      calls(dictionary_web_window()).back(),
+      std::string("navigate ") + kBase + "/hiztegia/hizt.asp?hizkuntza=eusk&sarrerasort_eus=etxe");
+  EXPECT_THAT(box_texts(), IsEmpty());
+  InterfazekoHizkuntza = 0;
 }
 
 // --- Address box and address list ---

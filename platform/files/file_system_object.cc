@@ -23,9 +23,9 @@ constexpr char16_t kSource[] = u"Scripting.FileSystemObject";
   throw RuntimeError(number, kSource, description, cause);
 }
 
-// Returns the cause of a failure on `path`: the path and the system's reason.
+// Returns the cause of a failure on `path`: the path as the system writes it and its reason.
 Text cause_of(const Text& path, const std::string& reason) {
-  return path + u": " + from_utf8(reason);
+  return from_utf8(native_path(to_utf8(path))) + u": " + from_utf8(reason);
 }
 
 [[noreturn]] void raise_file_not_found(const Text& cause) { raise(53, u"File not found", cause); }

@@ -9,7 +9,8 @@
 //   "FriendlyName" = text "Trobisk ZA/NO Hiztegia"
 //   @ = text "the key's default value"
 //
-// - The first line is the header "zz-registry 1" exactly.
+// - The first line is the header "zz-registry 1" exactly, after a UTF-8 byte-order mark, which
+//   is skipped, when the file begins with one.
 // - "[" path "]" starts a key: the path runs to the last "]" of the line and is taken as it
 //   stands (key paths hold no control characters, so a path cannot break a line). A key line
 //   with no value lines below it is a key without values. A key may appear more than once; its

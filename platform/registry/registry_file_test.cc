@@ -49,9 +49,9 @@ TEST(RegistryFile, TextRoundTripsEveryValue) {
   EXPECT_THAT(text, HasSubstr("\"controls\" = text \"\\u0000\\u0001\\u001F\\u007F\"\n"));
 }
 
-TEST(RegistryFile, ReadsCommentsBlankLinesCrLfAndRepeatedKeys) {
+TEST(RegistryFile, ReadsAByteOrderMarkCommentsBlankLinesCrLfAndRepeatedKeys) {
   RegistryStore store = parse_registry_text(
-      "zz-registry 1\r\n"
+      "\xEF\xBB\xBFzz-registry 1\r\n"
       "# written by hand\r\n"
       "\r\n"
       "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Office\\Word\\Addins\\TrbZUZU06.Connect]\r\n"
@@ -73,6 +73,7 @@ TEST(RegistryFile, DamagedTextGivesAClearError) {
   const Case cases[] = {
       {"", "line 1: not a registry file"},
       {"zz-registry 2\n", "line 1: not a registry file"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBFzz-registry 1\n", "line 1: not a registry file"},
       {"zz-registry 1\n\"a\" = number 1\n", "line 2: value before the first key"},
       {"zz-registry 1\n[K\n", "line 2: a key line must end in \"]\""},
       {"zz-registry 1\n[]\n", "line 2: empty key path"},

@@ -200,6 +200,9 @@ void append_escaped(std::u16string_view text, std::string& out) {
 }  // namespace
 
 RegistryStore parse_registry_text(std::string_view bytes) {
+  // An editor may have written a byte-order mark before the header.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   RegistryStore store;
   std::optional<Text> key;
   bool header_read = false;

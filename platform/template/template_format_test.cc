@@ -51,7 +51,8 @@ TEST(TemplateFormatTest, MalformedTemplatesRaiseWithTheLine) {
     const char* line;
   };
   const Case cases[] = {
-      {"", "line 0"},
+      {"", "the file ends before the header"},
+      {"# a comment and nothing else\n", "the file ends before the header"},
       {"trobisk-template 2\n", "line 1"},
       {"bar \"B\"\nend\n", "line 1"},
       {"trobisk-template 1\nbar \"B\"\n", "missing 'end'"},
@@ -78,8 +79,9 @@ TEST(TemplateFormatTest, MalformedTemplatesRaiseWithTheLine) {
     } catch (const RuntimeError& error) {
       EXPECT_EQ(error.number(), host::kBadTemplate);
       const std::u16string& description = error.description();
-      EXPECT_NE(std::string(description.begin(), description.end()).find(c.line), std::string::npos)
-          << c.text;
+      const std::string message(description.begin(), description.end());
+      EXPECT_NE(message.find(c.line), std::string::npos) << c.text;
+      EXPECT_EQ(message.find("line 0"), std::string::npos) << message;
     }
   }
 }

@@ -28,6 +28,12 @@ struct Token {
   host::raise(host::kBadTemplate, Text(message.begin(), message.end()));
 }
 
+// A fault that the end of the file shows, which no line holds.
+[[noreturn]] void fail_at_end(const std::string& what) {
+  const std::string message = "template: " + what;
+  host::raise(host::kBadTemplate, Text(message.begin(), message.end()));
+}
+
 bool is_word_byte(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
          c == '-' || c == '.';
@@ -102,8 +108,8 @@ class Parser {
   }
 
   TemplateContent Finish() {
-    if (!header_seen_) fail(line_, "expected the header 'trobisk-template 1'");
-    if (macro_ || !controls_.empty()) fail(line_, "missing 'end' at the end of the file");
+    if (!header_seen_) fail_at_end("the file ends before the header 'trobisk-template 1'");
+    if (macro_ || !controls_.empty()) fail_at_end("missing 'end' at the end of the file");
     return std::move(content_);
   }
 
@@ -225,19 +231,19 @@ TemplateContent read_template_file(const Text& path) {
   const std::string name = native_path(to_utf8(path));
   std::error_code error;
   if (std::filesystem::is_directory(name, error)) {
-    host::raise(host::kFileNotFound, u"File not found: " + path + u" (a folder)");
+    host::raise(host::kFileNotFound, u"File not found: " + from_utf8(name) + u" (a folder)");
   }
   std::ifstream file(name, std::ios::binary);
   if (!file) {
-    host::raise(host::kFileNotFound,
-                u"File not found: " + path + u" (" + from_utf8(std::strerror(errno)) + u")");
+    host::raise(host::kFileNotFound, u"File not found: " + from_utf8(name) + u" (" +
+                                         from_utf8(std::strerror(errno)) + u")");
   }
   std::string bytes;
   char buffer[4096];
   while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
     bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
     if (bytes.size() > kMaxTemplateBytes)
-      host::raise(host::kBadTemplate, u"template too large: " + path);
+      host::raise(host::kBadTemplate, u"template too large: " + from_utf8(name));
   }
   return parse_template(bytes);
 }

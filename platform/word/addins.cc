@@ -5,6 +5,8 @@
 
 #include "platform/commandbars/host_errors.h"
 #include "platform/errors/runtime_error.h"
+#include "platform/path/native_path.h"
+#include "platform/text/text.h"
 
 namespace platform::word {
 
@@ -176,8 +178,9 @@ std::shared_ptr<AddIn> AddIns::Add(const std::u16string& file_name, bool install
                                               command_bars_);
   } catch (const platform::RuntimeError& error) {
     if (failure_listener_) {
-      failure_listener_(u"the template " + file_name + u" cannot be loaded: " +
-                        error.description());
+      failure_listener_(u"the template " +
+                        platform::from_utf8(native_path(platform::to_utf8(file_name))) +
+                        u" cannot be loaded: " + error.description());
     }
     throw;
   }
