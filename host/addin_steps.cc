@@ -153,7 +153,10 @@ std::vector<StepRow> addin_steps() {
        connect,
        "connect an add-in while the word processor runs (mode 0)"},
       {"remove", {{"PROGID"}}, remove, "remove an add-in while the word processor runs on"},
-      {"quit", {}, quit, "begin shutdown, then disconnection of every add-in"},
+      {"quit",
+       {},
+       quit,
+       "begin shutdown, then disconnection of every add-in; no step may follow it"},
   };
 }
 
