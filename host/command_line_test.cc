@@ -5,6 +5,7 @@
 // when it names one, a copy of a fixture add-in folder ("{addin}") registered first.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -412,6 +413,13 @@ const CommandCase kCases[] = {
        "click frmInformazioGehiago cmdNope\nscreenshot frmInformazioGehiago {dir}/none/x.png\n"
        "find nada\ndocument\n"}},
      ZZ_LOOKUP_ADDIN},
+    {"GuiShowsTheWindowsBeforeTheScriptsQuit",
+     {"--gui", kRegistry, "--script", "{dir}/s.txt"},
+     0,
+     {},
+     {"> open etxe\n> interact\n> quit\n"},
+     {"no step may follow"},
+     {{"s.txt", "open etxe\nquit\n"}}},
     {"StepAfterQuitIsAScriptError",
      {kRegistry, "--script", "{dir}/s.txt"},
      2,
@@ -489,7 +497,11 @@ std::string with_folder(std::string text, const std::string& folder) {
   return text;
 }
 
-class CommandLineTest : public testing::TestWithParam<CommandCase> {};
+class CommandLineTest : public testing::TestWithParam<CommandCase> {
+ protected:
+  // The command line inherits Qt's offscreen platform: no window of --gui waits for a person.
+  static void SetUpTestSuite() { setenv("QT_QPA_PLATFORM", "offscreen", 1); }
+};
 
 TEST_P(CommandLineTest, ExitStatusAndMessages) {
   const CommandCase& c = GetParam();
