@@ -33,6 +33,12 @@ struct CommandCase {
   friend void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
 };
 
+std::string repeated(const std::string& text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
 constexpr char kRegistry[] = "--registry={dir}/registry.txt";
 constexpr char kBasqueDoc[] =
     "Etxea\r\nlang 3082\nma\xF1"
@@ -175,6 +181,13 @@ const CommandCase kCases[] = {
      {{"s.txt",
        "open ma\xF1"
        "ana\n"}}},
+    {"LongScriptLineIsQuotedCut",
+     {kRegistry, "--script", "{dir}/s.txt"},
+     2,
+     {"line 2: not UTF-8: open \\xF1\\xF1", "\\xF1...[cut: 10485765 bytes in all]\n"},
+     {},
+     {repeated("\\xF1", 76)},
+     {{"s.txt", "# ten megabytes of Windows-1252\nopen " + std::string(10 << 20, '\xF1') + "\n"}}},
     {"ByteOrderMarkIsSkipped",
      {kRegistry, "--script", "{dir}/s.txt"},
      0,
