@@ -23,11 +23,11 @@ struct CommandCase {
   const char* name;
   std::vector<std::string> args;  // after word_host; "{dir}" is the case's folder
   int status;
-  std::vector<std::string> err_has;                     // texts that standard error holds
-  std::vector<std::string> out_has;                     // texts that standard output holds
-  std::vector<std::string> never;                       // texts that neither holds
-  std::map<std::string, std::string> files = {};        // made in the case's folder
-  const char* addin_folder = nullptr;                   // copied to {dir}/addin and registered
+  std::vector<std::string> err_has;               // texts that standard error holds
+  std::vector<std::string> out_has;               // texts that standard output holds
+  std::vector<std::string> never;                 // texts that neither holds
+  std::map<std::string, std::string> files = {};  // made in the case's folder ("->F": a link to F)
+  const char* addin_folder = nullptr;             // copied to {dir}/addin and registered
   std::map<std::string, std::string> addin_files = {};  // replaced in the copy ("" removes)
 
   friend void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
@@ -188,6 +188,40 @@ const CommandCase kCases[] = {
      {},
      {repeated("\\xF1", 76)},
      {{"s.txt", "# ten megabytes of Windows-1252\nopen " + std::string(10 << 20, '\xF1') + "\n"}}},
+    // a screenshot never replaces a file of the run
+    {"ScreenshotOverTheRegistryIsRefused",
+     {kRegistry, "--register", "{addin}", "--script", "{dir}/s.txt"},
+     2,
+     {"line 2: screenshot: {dir}/registry.txt is the registry file, which a screenshot may not "
+      "replace"},
+     {},
+     {},
+     {{"s.txt", "start\nscreenshot frmInformazioGehiago {dir}/registry.txt\n"}},
+     ZZ_SCENARIO_ADDIN},
+    {"ScreenshotOverTheScriptIsRefused",
+     {kRegistry, "--script", "{dir}/s.txt"},
+     2,
+     {"line 1: screenshot: {dir}/./s.txt is the script"},
+     {},
+     {},
+     {{"s.txt", "screenshot frmInformazioGehiago {dir}/./s.txt\n"}}},
+    {"ScreenshotOverADocumentIsRefused",
+     {kRegistry, "--script", "{dir}/s.txt"},
+     2,
+     {"line 2: screenshot: {dir}/link.txt is the document {dir}/doc.txt"},
+     {},
+     {},
+     {{"s.txt", "open-file {dir}/doc.txt\nscreenshot frmInformazioGehiago {dir}/link.txt\n"},
+      {"doc.txt", "Etxea\n"},
+      {"link.txt", "->doc.txt"}}},
+    {"ScreenshotIntoTheAddInFolderIsRefused",
+     {kRegistry, "--register", "{addin}", "--script", "{dir}/s.txt"},
+     2,
+     {"line 1: screenshot: {dir}/addin/TrbZUZU0601.dot is a file of the add-in folder {dir}/addin"},
+     {},
+     {},
+     {{"s.txt", "screenshot frmInformazioGehiago {dir}/addin/TrbZUZU0601.dot\n"}},
+     ZZ_SCENARIO_ADDIN},
     {"ByteOrderMarkIsSkipped",
      {kRegistry, "--script", "{dir}/s.txt"},
      0,
@@ -331,7 +365,11 @@ TEST_P(CommandLineTest, ExitStatusAndMessages) {
   fs::create_directories(folder);
   const std::string dir = folder.string();
   for (const auto& [name, content] : c.files) {
-    std::ofstream(folder / name, std::ios::binary) << with_folder(content, dir);
+    if (content.starts_with("->")) {
+      fs::create_symlink(content.substr(2), folder / name);  // a link to a file of the case
+    } else {
+      std::ofstream(folder / name, std::ios::binary) << with_folder(content, dir);
+    }
   }
   std::vector<std::string> argv = {ZZ_WORD_HOST};
   if (c.addin_folder != nullptr) {

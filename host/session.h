@@ -40,8 +40,13 @@ class Session {
   // it cannot be read or is damaged.
   platform::registry::RegistryStore read_registry() const;
 
+  // The document files opened in this run, in their order.
+  const std::vector<std::string>& document_files() const { return document_files_; }
+  void add_document_file(const std::string& path) { document_files_.push_back(path); }
+
  private:
   RunSettings settings_;
+  std::vector<std::string> document_files_;
   std::shared_ptr<platform::word::Application> word_;
   std::shared_ptr<AddinHost> addins_;
 };

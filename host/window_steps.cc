@@ -1,5 +1,7 @@
 // The steps on the add-ins' windows: opening them through the template's macros, acting on
 // their controls as a user would, and printing a window as a text tree.
+#include <QBuffer>
+#include <QByteArray>
 #include <QEventLoop>
 #include <QString>
 #include <QTimer>
@@ -7,6 +9,7 @@
 #include <cstdio>
 
 #include "host/console_text.h"
+#include "host/run_files.h"
 #include "host/session.h"
 #include "host/steps.h"
 #include "host/window_names.h"
@@ -22,6 +25,7 @@
 #include "platform/forms_qt/engine_view.h"
 #include "platform/forms_qt/interactive.h"
 #include "platform/forms_qt/screenshot.h"
+#include "platform/output_files/output_file.h"
 #include "platform/text/text.h"
 
 namespace host {
@@ -154,15 +158,31 @@ void windows(Session& session, const StepArgs&) {
   }
 }
 
+// Writes the picture whole or not at all (platform/output_files), and never over a file of
+// the run: a script that names one by mistake must not lose it.
 void screenshot(Session& session, const StepArgs& args) {
+  const std::string& path = args.text(1);
+  if (const std::optional<std::string> run_file = run_file_at(session, path)) {
+    throw ScriptError(printable(path) + " is " + *run_file +
+                      ", which a screenshot may not replace");
+  }
   Form* form = find_window(session.desktop(), args.text(0));
   if (form == nullptr) {
     std::printf("no screenshot: no form %s is loaded\n", printable(args.text(0)).c_str());
-  } else if (!platform::forms_qt::ensure_application(true)) {
+    return;
+  }
+  if (!platform::forms_qt::ensure_application(true)) {
     std::printf("no screenshot: no window system to draw on\n");
-  } else if (!platform::forms_qt::grab_form(*form).save(QString::fromStdString(args.text(1)),
-                                                        "PNG")) {
-    std::printf("no screenshot: cannot write %s\n", printable(args.text(1)).c_str());
+    return;
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  platform::forms_qt::grab_form(*form).save(&buffer, "PNG");
+  try {
+    platform::write_output_file(path, std::string_view(png.constData(), png.size()));
+  } catch (const platform::OutputFileError& error) {
+    std::printf("no screenshot: cannot write %s\n", error.what());
   }
 }
 
