@@ -64,7 +64,7 @@ class OutputFile {
   void commit();
 
  private:
-  void open_stream(int flags);
+  void open_stream(int mode);  // `mode`: the st_mode the file was found with
   void create_temporary();
   void flush();
 

@@ -175,24 +175,22 @@ TEST_F(OutputFileTest, StandardOutputAndDescriptorsAreStreamsLeftOpen) {
   ::close(ends[0]);
 
   // "-" in a child whose standard output is a pipe of this test.
-  for (const char* name : {"-"}) {
-    ASSERT_EQ(::pipe(ends), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::dup2(ends[1], 1);
-      ::close(ends[0]);
-      ::close(ends[1]);
-      write_output_file(name, std::string("table on ") + name);
-      ::_exit(0);
-    }
-    ::close(ends[1]);
-    EXPECT_EQ(read_all(ends[0]), std::string("table on ") + name);
+  ASSERT_EQ(::pipe(ends), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(ends[1], 1);
     ::close(ends[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(ends[1]);
+    write_output_file("-", "table on standard output");
+    ::_exit(0);
   }
+  ::close(ends[1]);
+  EXPECT_EQ(read_all(ends[0]), "table on standard output");
+  ::close(ends[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
   const struct {
     std::string path;

@@ -19,6 +19,10 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // How many of the lines that look like UTF-8 are named one by one.
 constexpr std::size_t kLinesNamed = 5;
 
+std::string shown(const std::string& path) {
+  return platform::printable(path, platform::kPathCharacters);
+}
+
 bool looks_like_utf8(std::string_view line) {
   return platform::has_non_ascii(line) && platform::is_utf8(line);
 }
@@ -46,12 +50,12 @@ void warn_about_utf8_lines(std::string_view text, const std::string& path,
   platform::for_each_line(text, [&](std::size_t line_number, std::string_view line) {
     if (!looks_like_utf8(line)) return;
     if (++count <= kLinesNamed) {
-      warn(path + ": line " + std::to_string(line_number) +
+      warn(shown(path) + ": line " + std::to_string(line_number) +
            ": valid UTF-8 read as Windows-1252: \"" + platform::printable_ansi(line) + "\"");
     }
   });
   if (count > 0) {
-    warn(path + ": " + std::to_string(count) + (count == 1 ? " line looks" : " lines look") +
+    warn(shown(path) + ": " + std::to_string(count) + (count == 1 ? " line looks" : " lines look") +
          " like UTF-8 (give --encoding utf-8 if the file is meant so)");
   }
 }
@@ -106,7 +110,7 @@ std::string to_windows_1252(std::string_view text, SourceEncoding encoding, cons
     text.remove_prefix(kByteOrderMark.size());
   }
   const auto fail = [&](std::pair<std::size_t, std::string_view> line, const std::string& problem) {
-    throw ToolError(path + ": line " + std::to_string(line.first) + ": " + problem);
+    throw ToolError(shown(path) + ": line " + std::to_string(line.first) + ": " + problem);
   };
   // A line feed is never part of a UTF-8 sequence, so a fault of the text is a fault of a line.
   if (!platform::is_utf8(text)) {
