@@ -164,6 +164,12 @@ void OutputFile::finish() {
 void OutputFile::commit() {
   finish();
   if (stream_) return;
+  // Looked at again: what took the target's place while it was written is not replaced
+  // unless it is a regular file.
+  struct stat status;
+  if (::lstat(target_.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    throw OutputFileError(path_, 0, "is no longer a regular file; it is left as it is");
+  }
   if (::rename(temporary_.c_str(), target_.c_str()) != 0) fail(path_, errno);
   temporary_.clear();
   unregister_temporary_file(temporary_slot_);

@@ -60,7 +60,8 @@ class OutputFile {
   void finish();
 
   // Renames the finished temporary file over the target; for a stream, only finishes it.
-  // Throws as write() does.
+  // Throws as write() does, and when something that is not a regular file has taken the
+  // target's place meanwhile (it stays).
   void commit();
 
  private:

@@ -208,6 +208,17 @@ TEST_F(OutputFileTest, StandardOutputAndDescriptorsAreStreamsLeftOpen) {
 }
 
 TEST_F(OutputFileTest, WhatIsNotARegularFileIsNeverReplaced) {
+  // A FIFO made where the target was, while the output was written, stays.
+  {
+    OutputFile file(path("target"));
+    file.write("x");
+    ASSERT_EQ(::mkfifo(path("target").c_str(), 0600), 0);
+    EXPECT_EQ(error_of([&] { file.commit(); }),
+              path("target") + ": is no longer a regular file; it is left as it is");
+  }
+  EXPECT_TRUE(fs::is_fifo(path("target")));
+  fs::remove(path("target"));
+
   fs::create_directory(path("folder"));
   EXPECT_EQ(error_of([&] { write_output_file(path("folder"), "x"); }),
             path("folder") + ": Is a directory");
