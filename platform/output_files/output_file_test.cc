@@ -224,13 +224,16 @@ TEST_F(OutputFileTest, WhatIsNotARegularFileIsNeverReplaced) {
             path("folder") + ": Is a directory");
   EXPECT_TRUE(fs::is_directory(path("folder")));
 
+  // Bound by a relative name: the folder's own path may be longer than a socket's address.
   const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  const std::string socket_path = path("socket");
-  ASSERT_LT(socket_path.size(), sizeof address.sun_path);
-  std::copy(socket_path.begin(), socket_path.end(), address.sun_path);
-  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  std::copy_n("socket", 7, address.sun_path);
+  const fs::path working_folder = fs::current_path();
+  fs::current_path(folder_);
+  const int bound = ::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  fs::current_path(working_folder);
+  ASSERT_EQ(bound, 0);
   fs::create_symlink("socket", path("to_socket"));
   for (const std::string name : {"socket", "to_socket"}) {
     EXPECT_EQ(error_of([&] { write_output_file(path(name), "x"); }),
