@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -91,6 +92,24 @@ TEST_F(DictionaryScreenshots, AWindowThatIsNotLoadedIsNamedAndNoFileIsWritten) {
   EXPECT_TRUE(output.contains("no screenshot: no form frmInformazioGehiago is loaded"))
       << output.toStdString();
   EXPECT_FALSE(QFile::exists(shot("none.png")));
+}
+
+// A screenshot replaces its file whole through a temporary file: the old picture is gone, a
+// link to it stays a link, and nothing else is left in the folder.
+TEST_F(DictionaryScreenshots, AScreenshotReplacesItsFileWholeAndFollowsLinks) {
+  QFile old(shot("old.png"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("not a picture");
+  old.close();
+  ASSERT_TRUE(QFile::link(shot("old.png"), shot("link.png")));
+  const QString output =
+      run(QStringLiteral(
+              "find liburu\nopen-window dictionary\nscreenshot frmInformazioGehiago \"%1\"\n")
+              .arg(shot("link.png")));
+  EXPECT_FALSE(QImage(shot("old.png")).isNull()) << output.toStdString();
+  EXPECT_TRUE(QFileInfo(shot("link.png")).isSymLink());
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"link.png", "old.png", "registry.txt", "script.txt"}));
 }
 
 }  // namespace

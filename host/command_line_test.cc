@@ -24,17 +24,23 @@ struct CommandCase {
   const char* name;
   std::vector<std::string> args;  // after word_host; "{dir}" is the case's folder
   int status;
-  std::vector<std::string> err_has;                     // texts that standard error holds
-  std::vector<std::string> out_has;                     // texts that standard output holds
-  std::vector<std::string> never;                       // texts that neither holds
-  std::map<std::string, std::string> files = {};        // made in the case's folder
-  const char* addin_folder = nullptr;                   // copied to {dir}/addin and registered
+  std::vector<std::string> err_has;               // texts that standard error holds
+  std::vector<std::string> out_has;               // texts that standard output holds
+  std::vector<std::string> never;                 // texts that neither holds
+  std::map<std::string, std::string> files = {};  // made in the case's folder ("->F": a link to F)
+  const char* addin_folder = nullptr;             // copied to {dir}/addin and registered
   std::map<std::string, std::string> addin_files = {};  // replaced in the copy ("" removes)
   std::map<std::string, size_t> addin_cuts = {};        // files of the copy cut to that size
   const char* run_in = nullptr;                         // the current folder, under {dir}
 
   friend void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
 };
+
+std::string repeated(const std::string& text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
 
 constexpr char kRegistry[] = "--registry={dir}/registry.txt";
 constexpr char kBasqueDoc[] =
@@ -178,6 +184,47 @@ const CommandCase kCases[] = {
      {{"s.txt",
        "open ma\xF1"
        "ana\n"}}},
+    {"LongScriptLineIsQuotedCut",
+     {kRegistry, "--script", "{dir}/s.txt"},
+     2,
+     {"line 2: not UTF-8: open \\xF1\\xF1", "\\xF1...[cut: 10485765 bytes in all]\n"},
+     {},
+     {repeated("\\xF1", 76)},
+     {{"s.txt", "# ten megabytes of Windows-1252\nopen " + std::string(10 << 20, '\xF1') + "\n"}}},
+    // a screenshot never replaces a file of the run
+    {"ScreenshotOverTheRegistryIsRefused",
+     {kRegistry, "--register", "{addin}", "--script", "{dir}/s.txt"},
+     2,
+     {"line 2: screenshot: {dir}/registry.txt is the registry file, which a screenshot may not "
+      "replace"},
+     {},
+     {},
+     {{"s.txt", "start\nscreenshot frmInformazioGehiago {dir}/registry.txt\n"}},
+     ZZ_SCENARIO_ADDIN},
+    {"ScreenshotOverTheScriptIsRefused",
+     {kRegistry, "--script", "{dir}/s.txt"},
+     2,
+     {"line 1: screenshot: {dir}/./s.txt is the script"},
+     {},
+     {},
+     {{"s.txt", "screenshot frmInformazioGehiago {dir}/./s.txt\n"}}},
+    {"ScreenshotOverADocumentIsRefused",
+     {kRegistry, "--script", "{dir}/s.txt"},
+     2,
+     {"line 2: screenshot: {dir}/link.txt is the document {dir}/doc.txt"},
+     {},
+     {},
+     {{"s.txt", "open-file {dir}/doc.txt\nscreenshot frmInformazioGehiago {dir}/link.txt\n"},
+      {"doc.txt", "Etxea\n"},
+      {"link.txt", "->doc.txt"}}},
+    {"ScreenshotIntoTheAddInFolderIsRefused",
+     {kRegistry, "--register", "{addin}", "--script", "{dir}/s.txt"},
+     2,
+     {"line 1: screenshot: {dir}/addin/TrbZUZU0601.dot is a file of the add-in folder {dir}/addin"},
+     {},
+     {},
+     {{"s.txt", "screenshot frmInformazioGehiago {dir}/addin/TrbZUZU0601.dot\n"}},
+     ZZ_SCENARIO_ADDIN},
     {"ByteOrderMarkIsSkipped",
      {kRegistry, "--script", "{dir}/s.txt"},
      0,
@@ -404,7 +451,7 @@ const CommandCase kCases[] = {
      {"> click frmNope cmdX\nno window frmNope\n"
       "> click frmInformazioGehiago cmdNope\nno control cmdNope in frmInformazioGehiago\n"
       "> screenshot frmInformazioGehiago {dir}/none/x.png\n"
-      "no screenshot: cannot write {dir}/none/x.png\n"
+      "no screenshot: cannot write {dir}/none/x.png: No such file or directory\n"
       "> find nada\nno nada in the document\n"
       "> document\n[1069]\"etxea da\\r\"\n> quit\n"},
      {},
@@ -513,7 +560,11 @@ TEST_P(CommandLineTest, ExitStatusAndMessages) {
     std::ofstream(folder / "registry.txt", std::ios::binary) << "zz-registry 1\n";
   }
   for (const auto& [name, content] : c.files) {
-    std::ofstream(folder / name, std::ios::binary) << with_folder(content, dir);
+    if (content.starts_with("->")) {
+      fs::create_symlink(content.substr(2), folder / name);  // a link to a file of the case
+    } else {
+      std::ofstream(folder / name, std::ios::binary) << with_folder(content, dir);
+    }
   }
   // A case that runs in a folder of its own gets there through the shell.
   std::vector<std::string> argv;

@@ -80,8 +80,9 @@ DocumentText parse_document(std::string_view bytes, Encoding encoding) {
     const int32_t from = static_cast<int32_t>(document.text.size());
     if (encoding == Encoding::kUtf8) {
       if (!is_utf8(line)) {
-        throw HostError("line " + std::to_string(line_number) + " is not UTF-8: " + printable(line),
-                        kDataStatus);
+        throw HostError(
+            "line " + std::to_string(line_number) + " is not UTF-8: " + platform::printable(line),
+            kDataStatus);
       }
       document.text += platform::from_utf8(line) + u"\r";
     } else {

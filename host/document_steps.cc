@@ -41,6 +41,7 @@ void open_file(Session& session, const StepArgs& args) {
                  "(give --encoding utf-8)\n",
                  printable(path).c_str(), line);
   }
+  session.add_document_file(path);
   auto opened = session.word().Documents()->Add(document.text, args.number_or(1, kBasque));
   for (const LanguageSpan& span : document.spans) {
     opened->Range(span.start, span.end)->SetLanguageID(span.language);

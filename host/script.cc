@@ -94,7 +94,7 @@ std::vector<ScriptStep> parse_script(std::string_view text) {
     start = end + 1;
     ++line_number;
     const std::string where = "line " + std::to_string(line_number) + ": ";
-    if (!is_utf8(line)) throw ScriptError(where + "not UTF-8: " + printable(line));
+    if (!is_utf8(line)) throw ScriptError(where + "not UTF-8: " + platform::printable(line));
     try {
       std::vector<std::string> words = split_step(line);
       if (!words.empty() && words[0][0] != '#') steps.push_back({std::move(words), line_number});

@@ -41,8 +41,13 @@ class Session {
   // it), when it does not exist.
   platform::registry::RegistryStore read_registry(bool may_be_missing = false) const;
 
+  // The document files opened in this run, in their order.
+  const std::vector<std::string>& document_files() const { return document_files_; }
+  void add_document_file(const std::string& path) { document_files_.push_back(path); }
+
  private:
   RunSettings settings_;
+  std::vector<std::string> document_files_;
   std::shared_ptr<platform::word::Application> word_;
   std::shared_ptr<AddinHost> addins_;
 };

@@ -1,5 +1,7 @@
 // The steps on the add-ins' windows: opening them through the template's macros, acting on
 // their controls as a user would, and printing a window as a text tree.
+#include <QBuffer>
+#include <QByteArray>
 #include <QEventLoop>
 #include <QString>
 #include <QTimer>
@@ -7,6 +9,7 @@
 #include <cstdio>
 
 #include "host/console_text.h"
+#include "host/run_files.h"
 #include "host/session.h"
 #include "host/steps.h"
 #include "host/window_names.h"
@@ -22,6 +25,7 @@
 #include "platform/forms_qt/engine_view.h"
 #include "platform/forms_qt/interactive.h"
 #include "platform/forms_qt/screenshot.h"
+#include "platform/output_files/output_file.h"
 #include "platform/text/text.h"
 
 namespace host {
@@ -151,7 +155,14 @@ void windows(Session& session, const StepArgs&) {
   }
 }
 
+// Writes the picture whole or not at all (platform/output_files), and never over a file of
+// the run: a script that names one by mistake must not lose it.
 void screenshot(Session& session, const StepArgs& args) {
+  const std::string& path = args.text(1);
+  if (const std::optional<std::string> run_file = run_file_at(session, path)) {
+    throw ScriptError(printable(path) + " is " + *run_file +
+                      ", which a screenshot may not replace");
+  }
   Form* form = find_window(session.desktop(), args.text(0));
   if (form == nullptr) {
     throw StepFailure("no screenshot: no form " + printable(args.text(0)) + " is loaded");
@@ -159,8 +170,14 @@ void screenshot(Session& session, const StepArgs& args) {
   if (!platform::forms_qt::ensure_application(true)) {
     throw StepFailure("no screenshot: no window system to draw on");
   }
-  if (!platform::forms_qt::grab_form(*form).save(QString::fromStdString(args.text(1)), "PNG")) {
-    throw StepFailure("no screenshot: cannot write " + printable(args.text(1)));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  platform::forms_qt::grab_form(*form).save(&buffer, "PNG");
+  try {
+    platform::write_output_file(path, std::string_view(png.constData(), png.size()));
+  } catch (const platform::OutputFileError& error) {
+    throw StepFailure(std::string("no screenshot: cannot write ") + error.what());
   }
 }
 

@@ -5,13 +5,13 @@
 #include "addin/connection/connection_state.h"
 #include "addin/connection/dispatch_members.h"
 #include "addin/connection/load_everything.h"
+#include "addin/connection/template_copy.h"
 #include "addin/core/module_state.h"
 #include "addin/core/settings.h"
 #include "addin/popup/lookup_popup.h"
 #include "platform/commandbars/host_errors.h"
 #include "platform/dynload/late_binding.h"
 #include "platform/errors/traps.h"
-#include "platform/files/file_system_object.h"
 #include "platform/forms/desktop.h"
 #include "platform/msgbox/message_box.h"
 #include "platform/word_object/application_object.h"
@@ -95,9 +95,9 @@ void Connect::AddinInstance_OnConnection(
     DeskargaMezuaErakutsita = false;
     // The libraries are found in the add-in's own folder first.
     platform::set_library_folder(AddInKarpeta);
-    platform::FileSystemObject file_system;
-    file_system.CopyFile(AddInKarpeta + u"\\" + Text(kMasterTemplateName),
-                         AddInKarpeta + u"\\" + Text(kTemplateCopyName), true);
+    // Made through a temporary file and a rename, so that another connection on this folder
+    // never loads a copy half made.
+    copy_template(AddInKarpeta, kMasterTemplateName, kTemplateCopyName);
   });
   platform::run_ending_silently([&] {
     application_ = oApplication;

@@ -4,6 +4,7 @@
 #ifndef ZZ_PLATFORM_TEXT_H_
 #define ZZ_PLATFORM_TEXT_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ std::string to_utf8(std::u16string_view text);
 
 // Returns the UTF-8 bytes `bytes` as UTF-16; each byte of a malformed sequence becomes U+FFFD.
 Text from_utf8(std::string_view bytes);
+
+// Decodes the UTF-8 sequence at the start of `bytes`: returns its length and sets `*code`, or
+// returns 0 when `bytes` is empty or the sequence is malformed (a bad lead or continuation
+// byte, a sequence cut short, an overlong form, a surrogate or a code above U+10FFFF).
+std::size_t decode_utf8(std::string_view bytes, char32_t* code);
 
 // Lower and upper case of the platform (ASCII, Latin-1 and Latin Extended-A at least);
 // characters without a case mapping stay as they are. The length never changes.

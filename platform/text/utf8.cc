@@ -36,35 +36,36 @@ void append_utf16(char32_t c, Text* out) {
   }
 }
 
-// Decodes the sequence at `bytes[i]`; returns its length, or 0 when it is malformed (a bad
-// lead or continuation byte, an overlong form, a surrogate or a code above U+10FFFF).
-size_t decode_sequence(std::string_view bytes, size_t i, char32_t* c) {
-  unsigned char lead = static_cast<unsigned char>(bytes[i]);
-  size_t length;
+}  // namespace
+
+std::size_t decode_utf8(std::string_view bytes, char32_t* code) {
+  if (bytes.empty()) return 0;
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  std::size_t length;
   char32_t minimum;
   if (lead < 0x80) {
-    *c = lead;
+    *code = lead;
     return 1;
   } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, minimum = 0x80, *c = lead & 0x1F;
+    length = 2, minimum = 0x80, *code = lead & 0x1F;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, minimum = 0x800, *c = lead & 0x0F;
+    length = 3, minimum = 0x800, *code = lead & 0x0F;
   } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, minimum = 0x10000, *c = lead & 0x07;
+    length = 4, minimum = 0x10000, *code = lead & 0x07;
   } else {
     return 0;
   }
-  if (bytes.size() - i < length) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+  if (bytes.size() < length) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(bytes[k]);
     if ((next & 0xC0) != 0x80) return 0;
-    *c = (*c << 6) | (next & 0x3F);
+    *code = (*code << 6) | (next & 0x3F);
   }
-  if (*c < minimum || *c > 0x10FFFF || is_high_surrogate(*c) || is_low_surrogate(*c)) return 0;
+  if (*code < minimum || *code > 0x10FFFF || is_high_surrogate(*code) || is_low_surrogate(*code)) {
+    return 0;
+  }
   return length;
 }
-
-}  // namespace
 
 std::string to_utf8(std::u16string_view text) {
   std::string bytes;
@@ -87,7 +88,7 @@ Text from_utf8(std::string_view bytes) {
   size_t i = 0;
   while (i < bytes.size()) {
     char32_t c;
-    size_t length = decode_sequence(bytes, i, &c);
+    size_t length = decode_utf8(bytes.substr(i), &c);
     if (length == 0) {
       text.push_back(static_cast<char16_t>(kReplacement));
       ++i;

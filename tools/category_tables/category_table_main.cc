@@ -4,8 +4,8 @@
 #include "tools/category_tables/category_table_writer.h"
 #include "tools/command_line/command_line.h"
 #include "tools/encoding/source_encoding.h"
+#include "tools/files/distinct_files.h"
 #include "tools/files/input_file.h"
-#include "tools/files/output_file.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ constexpr char kDescription[] =
     "tag, a TAB and the label.\n"
     "  --encoding ENCODING  the encoding of INPUT: windows-1252 (the default) or utf-8,\n"
     "                       converted to the Windows-1252 of the table\n"
-    "OUTPUT is replaced only when it is written whole.\n";
+    "OUTPUT is replaced only when it is written whole; a FIFO, a character device or standard\n"
+    "output (\"-\") is written as a stream.\n";
 
 void write_table(const tools::CommandLine& command_line) {
   const tools::SourceEncoding encoding = tools::encoding_option(command_line.value("encoding"));

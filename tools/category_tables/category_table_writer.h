@@ -10,7 +10,9 @@
 namespace category_tables {
 
 // Returns the plain records of `text`: its lines (LF or CR LF ends a line), empty lines left
-// out. Throws std::invalid_argument naming the line when a line holds no TAB.
+// out. Throws std::invalid_argument naming and quoting the line when a line holds no TAB, a NUL
+// byte, an empty tag or an empty label (the text up to a second TAB, if any), or a tag that an
+// earlier line has (the add-in keeps the first and drops it).
 std::vector<std::string> records_from_lines(std::string_view text);
 
 // Returns one stored record: the 4-digit length of `plain` and `plain` scrambled. Any bytes are
@@ -21,8 +23,8 @@ std::string encode_record(std::string_view plain);
 // Returns the bytes of a category table file holding `records` in order.
 std::string encode_table(const std::vector<std::string>& records);
 
-// Writes encode_table(records) as the whole file `path`, replacing it only when complete.
-// Throws tools::ToolError naming the file and the reason when it cannot be written.
+// Writes encode_table(records) as the whole output `path` (platform/output_files). Throws
+// platform::OutputFileError naming the file and the reason when it cannot be written.
 void write_table(const std::string& path, const std::vector<std::string>& records);
 
 }  // namespace category_tables

@@ -5,12 +5,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 #include "addin/core/category_scrambling.h"
 #include "tools/testing/run_command.h"
@@ -21,18 +23,36 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(RecordsFromLinesTest, LinesWithCrLfAndEmptyLines) {
-  EXPECT_THAT(records_from_lines("IZE\tiz.\r\n\nADJ\tizond.\tx\nEDL\t"),
-              ElementsAre("IZE\tiz.", "ADJ\tizond.\tx", "EDL\t"));
+  EXPECT_THAT(records_from_lines("IZE\tiz.\r\n\nADJ\tizond.\tx\nEDL\t-"),
+              ElementsAre("IZE\tiz.", "ADJ\tizond.\tx", "EDL\t-"));
   EXPECT_TRUE(records_from_lines("").empty());
 }
 
-TEST(RecordsFromLinesTest, LineWithoutTabNamesTheLine) {
-  try {
-    records_from_lines("IZE\tiz.\nADJ izond.\n");
-    FAIL() << "no error";
-  } catch (const std::invalid_argument& error) {
-    EXPECT_STREQ(error.what(), "line 2: no TAB between the tag and the label");
+TEST(RecordsFromLinesTest, BadLinesAreNamedAndQuoted) {
+  const struct {
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"IZE\tiz.\nADJ izond.\n", "line 2: no TAB between the tag and the label: \"ADJ izond.\""},
+      {std::string("IZE\tiz.\0\n", 8), "line 1: a NUL byte: \"IZE\\tiz.\\x00\""},
+      {"IZE\tiz.\n\tadj.\n", "line 2: an empty tag: \"\\tadj.\""},
+      {"IZE\t\n", "line 1: an empty label: \"IZE\\t\""},
+      {"IZE\t\tx\n", "line 1: an empty label: \"IZE\\t\\tx\""},
+      {"IZE\tiz.\r\nADJ\tizond.\nIZE\tizen\xF1\n",
+       "line 3: the tag of line 1 again, which the add-in would drop: \"IZE\\tizen\xC3\xB1\""},
+      {"IZE\t" + std::string(9996, 'x') + "\n",
+       "line 1: a record of 10000 bytes, and a record holds at most 9999: \"IZE\\t" +
+           std::string(76, 'x') + "...[cut: 10000 bytes in all]\""},
+  };
+  for (const auto& c : cases) {
+    try {
+      records_from_lines(c.text);
+      ADD_FAILURE() << "no error: " << c.message;
+    } catch (const std::invalid_argument& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
   }
+  EXPECT_THAT(records_from_lines("IZE\tiz.\nize\tiz.\n"), ElementsAre("IZE\tiz.", "ize\tiz."));
 }
 
 TEST(EncodeRecordTest, LengthFieldThenScrambledBytes) {
@@ -128,9 +148,44 @@ TEST_F(CategoryTableCommandTest, RefusesWhatWouldWriteAUselessOrDamagedTable) {
   EXPECT_EQ(get("out"), "old table");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 4);
 
+  put("bad.txt", "IZE\tiz.\nIZE\tadj.\n");
+  const auto duplicate = run({path("bad.txt"), path("out")});
+  EXPECT_EQ(duplicate.exit_status, 1);
+  EXPECT_EQ(duplicate.err, "category_table_writer: " + path("bad.txt") +
+                               ": line 2: the tag of line 1 again, which the add-in would drop: "
+                               "\"IZE\\tadj.\"\n");
+  EXPECT_EQ(get("out"), "old table");
+
   const auto help = run({"--help"});
   EXPECT_EQ(help.exit_status, 0);
   EXPECT_EQ(help.out.rfind("usage: category_table_writer", 0), 0u);
+}
+
+TEST_F(CategoryTableCommandTest, StandardOutputFifosAndLinksAreWrittenWhereTheyLead) {
+  put("in.txt", "IZE\tiz.\n");
+  const std::string table = encode_table({"IZE\tiz."});
+  const auto to_stdout = run({path("in.txt"), "-"});
+  EXPECT_EQ(to_stdout.exit_status, 0) << to_stdout.err;
+  EXPECT_EQ(to_stdout.out, table);
+
+  std::filesystem::create_directory(path("real"));
+  std::filesystem::create_symlink("real/missing.txt", path("dangling"));
+  ASSERT_EQ(run({path("in.txt"), path("dangling")}).exit_status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(path("dangling")));
+  EXPECT_EQ(get("real/missing.txt"), table);
+
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("fifo", path("to_fifo"));
+  for (const std::string output : {"fifo", "to_fifo"}) {
+    std::string received;
+    std::thread reader([&] { received = get("fifo"); });
+    const auto streamed = run({path("in.txt"), path(output)});
+    reader.join();
+    EXPECT_EQ(streamed.exit_status, 0) << streamed.err;
+    EXPECT_EQ(received, table) << output;
+    EXPECT_TRUE(std::filesystem::is_fifo(path("fifo")));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 5);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <new>
 
+#include "platform/output_files/temporary_files.h"
+
 namespace tools {
 namespace {
 
@@ -73,6 +75,7 @@ void warn(std::string_view tool, std::string_view message) {
 int run_tool(int argc, char** argv, const ToolSpec& rule,
              const std::function<void(const CommandLine&)>& body) {
   std::signal(SIGXFSZ, SIG_IGN);
+  platform::remove_temporary_files_on_signals();
   const auto report = [&rule](std::string_view message) {
     std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(rule.name.size()), rule.name.data(),
                  static_cast<int>(message.size()), message.data());

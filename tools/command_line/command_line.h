@@ -58,8 +58,10 @@ void warn(std::string_view tool, std::string_view message);
 
 // Runs `body` on the parsed command line under the convention above and returns the exit
 // status: 0 when it returns, 2 for a UsageError, 1 for any other exception (a ToolError,
-// a writer's data error, lack of memory). A file
-// size limit makes writes fail (with the OS reason) instead of ending the process.
+// a writer's data error, an output that cannot be written, lack of memory). A file size limit
+// makes writes fail (with the OS reason) instead of ending the process; SIGINT, SIGTERM and
+// SIGHUP remove the temporary files of the outputs being written, then end the process as the
+// signal does.
 int run_tool(int argc, char** argv, const ToolSpec& rule,
              const std::function<void(const CommandLine&)>& body);
 

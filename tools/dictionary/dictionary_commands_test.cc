@@ -1,13 +1,18 @@
 // The dictionary_writer and dictionary_lookup commands run as a user runs them: their options,
 // their messages and exit statuses, and the files they leave.
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/testing/run_command.h"
@@ -156,11 +161,102 @@ TEST_F(DictionaryCommandsTest, Utf8SourcesAreConvertedOrWarnedAbout) {
 
   const CommandResult unasked = writer({path("utf8.txt"), path("ix.txt"), path("data.txt")});
   EXPECT_EQ(unasked.exit_status, 0);
-  EXPECT_EQ(unasked.err.rfind("dictionary_writer: warning: " + path("utf8.txt") +
-                                  ": line 1: read as Windows-1252, but the file is valid UTF-8",
-                              0),
-            0u)
-      << unasked.err;
+  EXPECT_EQ(unasked.err, "dictionary_writer: warning: " + path("utf8.txt") +
+                             ": line 1: valid UTF-8 read as Windows-1252: \"ma8ana\\tma\xC3\x83\xC2"
+                             "\xB1\x61na\\tbihar\\t\"\n"
+                             "dictionary_writer: warning: " +
+                             path("utf8.txt") +
+                             ": 1 line looks like UTF-8 (give --encoding utf-8 if the file is "
+                             "meant so)\n");
+}
+
+TEST_F(DictionaryCommandsTest, EntriesALookupCannotFindAreWarnedAboutOrRefused) {
+  put("twice.txt", "etxe\t1\nEtxe\t2\netxe\t3\n");
+  const std::string warnings =
+      "dictionary_writer: warning: " + path("twice.txt") +
+      ": line 2: entry \"Etxe\": the headword is not in the lemmatizer notation, so no lookup "
+      "asks for it (written so, it is \"9etxe\")\n"
+      "dictionary_writer: warning: " +
+      path("twice.txt") +
+      ": line 3: entry \"etxe\": the headword of line 1 too: a lookup finds only one of them\n";
+  const CommandResult warned = writer({path("twice.txt"), path("ix.txt"), path("data.txt")});
+  EXPECT_EQ(warned.exit_status, 0);
+  EXPECT_EQ(warned.err, warnings);
+
+  put("ix.txt", "old index");
+  const CommandResult strict =
+      writer({"--strict", path("twice.txt"), path("ix.txt"), path("data.txt")});
+  EXPECT_EQ(strict.exit_status, 1);
+  EXPECT_EQ(strict.err, warnings + "dictionary_writer: " + path("twice.txt") +
+                            ": 2 entries that a lookup cannot find (--strict)\n");
+  EXPECT_EQ(get("ix.txt"), "old index");
+
+  // A NUL byte in a headword is shown, and the message goes on after it.
+  put("nul.txt", std::string("et\0xe\tx\n", 8));
+  const CommandResult nul = writer({path("nul.txt"), path("ix.txt"), path("data.txt")});
+  EXPECT_EQ(nul.exit_status, 1);
+  EXPECT_EQ(nul.err, "dictionary_writer: " + path("nul.txt") +
+                         ": line 1: entry \"et\\x00xe\": headword holds a NUL byte\n");
+}
+
+TEST_F(DictionaryCommandsTest, StandardOutputAndFifosAreStreamed) {
+  write_sample();
+  const std::string index = get("ix.txt"), data = get("data.txt");
+  fs::remove(path("ix.txt"));
+  fs::remove(path("data.txt"));
+  const CommandResult to_stdout = writer({path("source.txt"), "-", path("data.txt")});
+  EXPECT_EQ(to_stdout.exit_status, 0) << to_stdout.err;
+  EXPECT_EQ(to_stdout.out, index);
+  EXPECT_EQ(get("data.txt"), data);
+
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  std::string received;
+  std::thread reader([&] { received = get("fifo"); });
+  const CommandResult to_fifo = writer({path("source.txt"), path("ix.txt"), path("fifo")});
+  reader.join();
+  EXPECT_EQ(to_fifo.exit_status, 0) << to_fifo.err;
+  EXPECT_EQ(received, data);
+  EXPECT_EQ(get("ix.txt"), index);
+  EXPECT_TRUE(fs::is_fifo(path("fifo")));
+  EXPECT_EQ(entries(), 4u);
+
+  const CommandResult twice = writer({path("source.txt"), "-", "-"});
+  EXPECT_EQ(twice.exit_status, 1);
+  EXPECT_EQ(twice.err, "dictionary_writer: - and - are the same output file\n");
+}
+
+// A writer ended by a signal while it writes leaves the old files and no temporary file, and
+// ends by that signal. Its data file is a FIFO without a reader, so the writer waits there
+// with the index's temporary file made, until the signal comes.
+TEST_F(DictionaryCommandsTest, ASignalLeavesNoTemporaryFile) {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    put("ix.txt", "old index");
+    fs::remove(path("fifo"));
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const std::string source = path("source.txt"), index = path("ix.txt"), fifo = path("fifo");
+      ::execl(ZZ_DICTIONARY_WRITER, ZZ_DICTIONARY_WRITER, source.c_str(), index.c_str(),
+              fifo.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    // The temporary file beside the index shows that the writer has reached the FIFO.
+    for (int wait = 0; entries() < 4 && wait < 2000; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (entries() < 4) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, nullptr, 0);
+      FAIL() << "the writer did not reach its data file";
+    }
+    ::kill(child, signal_number);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << signal_number;
+    EXPECT_EQ(entries(), 3u) << signal_number;  // source.txt, ix.txt, fifo
+    EXPECT_EQ(get("ix.txt"), "old index");
+  }
 }
 
 TEST_F(DictionaryCommandsTest, LookupTakesOrdinaryTextAndPrintsUtf8) {

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "index_library/src/entry_scrambling.h"
 #include "index_library/src/index_record.h"
+#include "platform/output_files/output_file.h"
+#include "platform/text/message_text.h"
 #include "platform/text/text_lines.h"
-#include "tools/command_line/tool_error.h"
-#include "tools/files/output_file.h"
+#include "tools/notation/notation_check.h"
 
 namespace dictionary_writer {
 namespace {
@@ -19,8 +21,11 @@ using itzdic03::kMaxHeadwordLength;
 
 constexpr std::string_view kRecordEnd = "\r\n";
 
+std::string quoted(std::string_view text) { return "\"" + platform::printable_ansi(text) + "\""; }
+
 std::string describe(const SourceEntry& entry) {
-  return "entry \"" + entry.headword.substr(0, kMaxHeadwordLength + 1) + "\": ";
+  const std::string where = entry.line > 0 ? "line " + std::to_string(entry.line) + ": " : "";
+  return where + "entry " + quoted(entry.headword) + ": ";
 }
 
 char hex_digit(int value) { return "0123456789ABCDEF"[value & 0xF]; }
@@ -28,13 +33,15 @@ char hex_digit(int value) { return "0123456789ABCDEF"[value & 0xF]; }
 // Returns the empty text when `entry` can be stored, otherwise why not.
 std::string check_entry(const SourceEntry& entry) {
   if (entry.headword.size() > kMaxHeadwordLength) {
-    return describe(entry) + "headword of 60 bytes or more";
+    return describe(entry) + "headword of " + std::to_string(entry.headword.size()) +
+           " bytes, and a headword holds at most " + std::to_string(kMaxHeadwordLength);
   }
   if (entry.headword.find('\0') != std::string::npos) {
     return describe(entry) + "headword holds a NUL byte";
   }
   if (entry.record.size() > kMaxEntryRecordLength) {
-    return describe(entry) + "entry record over 4095 bytes";
+    return describe(entry) + "entry record of " + std::to_string(entry.record.size()) +
+           " bytes, and a record holds at most " + std::to_string(kMaxEntryRecordLength);
   }
   for (const char c : entry.record) {
     const auto b = static_cast<unsigned char>(c);
@@ -57,7 +64,8 @@ bool parse_source(std::string_view text, std::vector<SourceEntry>* entries, std:
       if (bad_line == 0) bad_line = line_number;
       return;
     }
-    parsed.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
+    parsed.push_back(
+        {std::string(line.substr(0, tab)), std::string(line.substr(tab + 1)), line_number});
   });
   if (bad_line != 0) {
     *error = "line " + std::to_string(bad_line) + ": no TAB after the headword";
@@ -65,6 +73,25 @@ bool parse_source(std::string_view text, std::vector<SourceEntry>* entries, std:
   }
   *entries = std::move(parsed);
   return true;
+}
+
+std::vector<std::string> source_warnings(const std::vector<SourceEntry>& entries) {
+  std::vector<std::string> warnings;
+  std::map<std::string_view, std::size_t> first_line;
+  for (const SourceEntry& entry : entries) {
+    const auto [first, added] = first_line.emplace(entry.headword, entry.line);
+    if (!added) {
+      warnings.push_back(describe(entry) + "the headword of line " + std::to_string(first->second) +
+                         " too: a lookup finds only one of them");
+    }
+    if (const std::optional<std::string> written = tools::notation_of(entry.headword)) {
+      warnings.push_back(describe(entry) +
+                         "the headword is not in the lemmatizer notation, so no lookup asks for "
+                         "it (written so, it is " +
+                         quoted(*written) + ")");
+    }
+  }
+  return warnings;
 }
 
 bool build_dictionary(std::vector<SourceEntry> entries, std::size_t pad_to_records,
@@ -110,8 +137,8 @@ bool build_dictionary(std::vector<SourceEntry> entries, std::size_t pad_to_recor
 bool write_dictionary_files(const DictionaryFiles& files, const std::string& index_path,
                             const std::string& data_path, std::string* error) {
   try {
-    tools::OutputFile index(index_path);
-    tools::OutputFile data(data_path);
+    platform::OutputFile index(index_path);
+    platform::OutputFile data(data_path);
     index.write(files.index);
     if (files.padding_records > 0) {
       // The padding is written in chunks of whole records, so that a large count costs no
@@ -135,7 +162,7 @@ bool write_dictionary_files(const DictionaryFiles& files, const std::string& ind
     index.commit();
     data.commit();
     return true;
-  } catch (const tools::ToolError& failure) {
+  } catch (const platform::OutputFileError& failure) {
     *error = failure.what();
     return false;
   }

@@ -20,6 +20,7 @@ namespace dictionary_writer {
 struct SourceEntry {
   std::string headword;
   std::string record;
+  std::size_t line = 0;  // the entry's line in its source, 0 when it has none
 };
 
 // The most records an index file may hold: its every byte must lie at a 32-bit signed file
@@ -34,17 +35,22 @@ struct DictionaryFiles {
   std::size_t padding_records = 0;
 };
 
-// Parses a text source into entries. Returns false, with `error` naming the line, for a
-// non-empty line without TAB.
+// Parses a text source into entries, each with its line. Returns false, with `error` naming
+// the line, for a non-empty line without TAB.
 bool parse_source(std::string_view text, std::vector<SourceEntry>* entries, std::string* error);
+
+// Returns the messages about entries that can be stored but not all found: a headword that an
+// earlier entry has too (a lookup finds one of them only), naming both lines; a headword not
+// in the lemmatizer notation (a lookup never asks for it), naming its line and its notation.
+std::vector<std::string> source_warnings(const std::vector<SourceEntry>& entries);
 
 // Lays out the two files of `entries`. The index is padded to `pad_to_records` records, when
 // it has fewer, by repeating its last record, so that a reader whose highest record number
-// is fixed still finds every headword. Refuses, with `error` naming the entry and `files`
-// untouched: no entry at all, a headword of 60 bytes or more or holding a NUL, an entry
-// record over 4095 bytes or holding a byte that the scrambling cannot carry (0x00, 0x0A, 0x1A,
-// 0xFF), a data file too long for 32-bit offsets, and an index of more than kMaxIndexRecords
-// records.
+// is fixed still finds every headword. Refuses, with `error` naming the entry (its line and
+// its headword, quoted) and `files` untouched: no entry at all, a headword of 60 bytes or more or
+// holding a NUL, an entry record over 4095 bytes or holding a byte that the scrambling cannot carry
+// (0x00, 0x0A, 0x1A, 0xFF), a data file too long for 32-bit offsets, and an index of more than
+// kMaxIndexRecords records.
 bool build_dictionary(std::vector<SourceEntry> entries, std::size_t pad_to_records,
                       DictionaryFiles* files, std::string* error);
 

@@ -3,17 +3,18 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text/message_text.h"
 #include "tools/command_line/command_line.h"
 #include "tools/dictionary/dictionary_writer.h"
 #include "tools/encoding/source_encoding.h"
+#include "tools/files/distinct_files.h"
 #include "tools/files/input_file.h"
-#include "tools/files/output_file.h"
 
 namespace {
 
 constexpr char kSynopsis[] =
-    "usage: dictionary_writer [--pad-to RECORDS] [--encoding ENCODING] SOURCE INDEX_FILE "
-    "DATA_FILE\n";
+    "usage: dictionary_writer [--pad-to RECORDS] [--encoding ENCODING] [--strict] SOURCE\n"
+    "                         INDEX_FILE DATA_FILE\n";
 constexpr char kDescription[] =
     "\n"
     "Builds a dictionary's index file and data file from SOURCE, one entry a line: the headword\n"
@@ -23,7 +24,10 @@ constexpr char kDescription[] =
     "                       headword (the add-in's indexes hold 20153 and 20731 records)\n"
     "  --encoding ENCODING  the encoding of SOURCE: windows-1252 (the default) or utf-8,\n"
     "                       converted to the Windows-1252 of the files written\n"
-    "The two files are replaced only when both are written whole.\n";
+    "  --strict             refuse, instead of warning about, entries that a lookup cannot\n"
+    "                       find: a headword given twice, or one not in lemmatizer notation\n"
+    "The two files are replaced only when both are written whole; a FIFO, a character device\n"
+    "or standard output (\"-\") is written as a stream.\n";
 
 // Returns the record count written in `text` in decimal digits. Throws UsageError naming the
 // value when it is none or when the index would be too large.
@@ -57,10 +61,19 @@ void write_dictionary(const tools::CommandLine& command_line) {
   std::vector<dictionary_writer::SourceEntry> entries;
   dictionary_writer::DictionaryFiles files;
   std::string error;
-  if (!dictionary_writer::parse_source(source, &entries, &error) ||
-      !dictionary_writer::build_dictionary(std::move(entries), pad_to, &files, &error)) {
-    throw tools::ToolError(source_path + ": " + error);
+  const auto fail = [&](const std::string& problem) {
+    throw tools::ToolError(platform::printable(source_path, platform::kPathCharacters) + ": " +
+                           problem);
+  };
+  if (!dictionary_writer::parse_source(source, &entries, &error)) fail(error);
+  const std::vector<std::string> warnings = dictionary_writer::source_warnings(entries);
+  for (const std::string& warning : warnings) {
+    tools::warn("dictionary_writer", source_path + ": " + warning);
   }
+  if (!warnings.empty() && command_line.has("strict")) {
+    fail(std::to_string(warnings.size()) + " entries that a lookup cannot find (--strict)");
+  }
+  if (!dictionary_writer::build_dictionary(std::move(entries), pad_to, &files, &error)) fail(error);
   if (!dictionary_writer::write_dictionary_files(files, index_path, data_path, &error)) {
     throw tools::ToolError(error);
   }
@@ -69,7 +82,9 @@ void write_dictionary(const tools::CommandLine& command_line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tools::ToolSpec rule{
-      "dictionary_writer", kSynopsis, kDescription, {{"pad-to", true}, {"encoding", true}}};
+  const tools::ToolSpec rule{"dictionary_writer",
+                             kSynopsis,
+                             kDescription,
+                             {{"pad-to", true}, {"encoding", true}, {"strict", false}}};
   return tools::run_tool(argc, argv, rule, write_dictionary);
 }

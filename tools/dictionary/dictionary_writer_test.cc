@@ -103,9 +103,10 @@ TEST(DictionaryWriter, RefusesWhatCannotBeStoredAndBuildsNothing) {
     SourceEntry entry;
     std::string message;
   } cases[] = {
-      {{std::string(60, 'a'), "x"}, "headword of 60 bytes or more"},
-      {{std::string("a\0b", 3), "x"}, "headword holds a NUL byte"},
-      {{"a", std::string(4096, 'x')}, "entry record over 4095 bytes"},
+      {{std::string(60, 'a'), "x"}, "headword of 60 bytes, and a headword holds at most 59"},
+      {{std::string("a\0b", 3), "x", 7}, "line 7: entry \"a\\x00b\": headword holds a NUL byte"},
+      {{"a", std::string(4096, 'x')},
+       "entry record of 4096 bytes, and a record holds at most 4095"},
       {{"a", std::string("x\0y", 3)}, "entry record holds the byte 0x00"},
       {{"a", "x\ny"}, "entry record holds the byte 0x0A"},
       {{"a", "x\x1Ay"}, "entry record holds the byte 0x1A"},
@@ -130,6 +131,27 @@ TEST(DictionaryWriter, RefusesWhatCannotBeStoredAndBuildsNothing) {
   EXPECT_EQ(error, "an index of more than 31580641 records would not fit 32-bit file offsets");
   // The longest that can be stored.
   build({{std::string(59, 'a'), std::string(4095, 'x')}});
+}
+
+TEST(DictionaryWriter, EntriesThatALookupCannotFindAreNamedWithTheirLines) {
+  const struct {
+    std::string source;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"etxe\tx\nkatu\ty\n", {}},
+      {"etxe\tx\n\netxe\ty\n",
+       {"line 3: entry \"etxe\": the headword of line 1 too: a lookup finds only one of them"}},
+      {"Etxe\tx\n",
+       {"line 1: entry \"Etxe\": the headword is not in the lemmatizer notation, so no lookup "
+        "asks for it (written so, it is \"9etxe\")"}},
+      {"ma\xF1\x61na\tx\n9ane\ty\n9ane\tz\n",
+       {"line 1: entry \"ma\xC3\xB1\x61na\": the headword is not in the lemmatizer notation, so no "
+        "lookup asks for it (written so, it is \"ma8ana\")",
+        "line 3: entry \"9ane\": the headword of line 2 too: a lookup finds only one of them"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(dictionary_writer::source_warnings(parse(c.source)), c.warnings) << c.source;
+  }
 }
 
 TEST(DictionaryWriter, AFailedWriteTouchesNeitherFile) {

@@ -24,12 +24,18 @@ std::optional<SourceEncoding> parse_encoding(std::string_view name);
 SourceEncoding encoding_option(const std::optional<std::string>& value);
 
 // Returns `text`, the contents of the file `path`, in Windows-1252.
-// - From Windows-1252 the bytes stay as they are; when they are also valid UTF-8 and hold a
-//   byte above 0x7F, `warn` is called once with a message naming the first such line, since
-//   the file was most likely meant as UTF-8.
+// - From Windows-1252 the bytes stay as they are. Lines that are valid UTF-8 and hold a byte
+//   above 0x7F were most likely meant as UTF-8: `warn` is called for each of the first five,
+//   naming and quoting it, then once with their count.
 // - From UTF-8 a leading byte-order mark is dropped. Throws ToolError "PATH: line N: ..." for
-//   the first line that is not valid UTF-8 or holds a character that Windows-1252 lacks.
+//   the first line that is not valid UTF-8 (quoting it) or holds a character that Windows-1252
+//   lacks (naming the character).
 // Lines are counted as platform::for_each_line counts them.
+// Returns the first character of the UTF-8 text `utf8` that Windows-1252 lacks, for a message:
+// the character quoted and its code ("\"日\" (U+65E5)"), or the empty text when there is none.
+// Requires valid UTF-8.
+std::string lacking_in_windows_1252(std::string_view utf8);
+
 std::string to_windows_1252(std::string_view text, SourceEncoding encoding, const std::string& path,
                             const std::function<void(const std::string&)>& warn);
 

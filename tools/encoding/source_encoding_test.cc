@@ -33,9 +33,15 @@ TEST(SourceEncodingTest, Utf8IsConvertedToWindows1252) {
     std::string text;
     std::string message;
   } refused[] = {
-      {"ok\nma\xF1\x61na\n", "in.txt: line 2: not valid UTF-8"},
-      {"ok\n\nk\xC3", "in.txt: line 3: not valid UTF-8"},
-      {"\xE2\x88\x9E\n", "in.txt: line 1: a character that Windows-1252 lacks"},
+      {"ok\nma\xF1\x61na\n", "in.txt: line 2: not valid UTF-8: \"ma\\xF1\x61na\""},
+      {"ok\n\nk\xC3", "in.txt: line 3: not valid UTF-8: \"k\\xC3\""},
+      {"ok\n\xE2\x88\x9E\n",
+       "in.txt: line 2: a character that Windows-1252 lacks: \"\xE2\x88\x9E\" (U+221E)"},
+      {"\xC3\xB1\xE6\x97\xA5\xF0\x9F\x98\x80",
+       "in.txt: line 1: a character that Windows-1252 lacks: \"\xE6\x97\xA5\" (U+65E5)"},
+      {"\xF0\x9F\x98\x80",
+       "in.txt: line 1: a character that Windows-1252 lacks: "
+       "\"\xF0\x9F\x98\x80\" (U+1F600)"},
   };
   for (const auto& c : refused) {
     try {
@@ -51,16 +57,27 @@ TEST(SourceEncodingTest, Windows1252IsKeptAndUtf8LookalikesAreWarnedAbout) {
   const Result plain = convert("ma\xF1\x61na\n", SourceEncoding::kWindows1252);
   EXPECT_EQ(plain.text, "ma\xF1\x61na\n");
   EXPECT_TRUE(plain.warnings.empty());
-
-  const Result utf8 =
-      convert("ascii\n\nma\xC3\xB1\x61na\n\xC3\xA9\n", SourceEncoding::kWindows1252);
-  EXPECT_EQ(utf8.text, "ascii\n\nma\xC3\xB1\x61na\n\xC3\xA9\n");
-  ASSERT_EQ(utf8.warnings.size(), 1u);
-  EXPECT_EQ(utf8.warnings[0].rfind(
-                "in.txt: line 3: read as Windows-1252, but the file is valid UTF-8", 0),
-            0u)
-      << utf8.warnings[0];
   EXPECT_TRUE(convert("ascii only\n", SourceEncoding::kWindows1252).warnings.empty());
+
+  // A Windows-1252 file with a few lines in UTF-8: each is named, with what it reads as.
+  const std::string mixed = "etxe\tcasa\xF1\n\nma\xC3\xB1\x61na\nascii\n\xC3\xA9\n";
+  const Result some = convert(mixed, SourceEncoding::kWindows1252);
+  EXPECT_EQ(some.text, mixed);
+  EXPECT_EQ(
+      some.warnings,
+      (std::vector<std::string>{
+          "in.txt: line 3: valid UTF-8 read as Windows-1252: \"ma\xC3\x83\xC2\xB1\x61na\"",
+          "in.txt: line 5: valid UTF-8 read as Windows-1252: \"\xC3\x83\xC2\xA9\"",
+          "in.txt: 2 lines look like UTF-8 (give --encoding utf-8 if the file is meant so)"}));
+
+  // Many such lines: the first five are named, and the count tells the rest.
+  std::string many;
+  for (int i = 0; i < 12; ++i) many += "\xC3\xB1\n";
+  const Result lots = convert(many, SourceEncoding::kWindows1252);
+  ASSERT_EQ(lots.warnings.size(), 6u);
+  EXPECT_EQ(lots.warnings[4].rfind("in.txt: line 5: ", 0), 0u);
+  EXPECT_EQ(lots.warnings[5],
+            "in.txt: 12 lines look like UTF-8 (give --encoding utf-8 if the file is meant so)");
 }
 
 TEST(SourceEncodingTest, EncodingNames) {

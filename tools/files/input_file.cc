@@ -8,13 +8,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/text/message_text.h"
 #include "tools/command_line/tool_error.h"
 
 namespace tools {
 namespace {
 
 [[noreturn]] void fail(const std::string& path, const std::string& reason) {
-  throw ToolError(path + ": " + reason);
+  throw ToolError(platform::printable(path, platform::kPathCharacters) + ": " + reason);
 }
 
 }  // namespace

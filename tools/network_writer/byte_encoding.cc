@@ -8,10 +8,14 @@
 namespace network_writer {
 namespace {
 
+std::string bytes_text(size_t count) {
+  return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
+
 void put_fixed(Bytes& out, uint64_t value, int width) {
   if (width < 4 && value >> (8 * width) != 0) {
     throw WriteError("value " + std::to_string(value) + " does not fit in " +
-                     std::to_string(width) + " bytes");
+                     bytes_text(static_cast<size_t>(width)));
   }
   for (int shift = 8 * (width - 1); shift >= 0; shift -= 8) {
     out.push_back(static_cast<uint8_t>(value >> shift));
@@ -76,7 +80,7 @@ void put_block_number(Bytes& block, uint64_t value, size_t width) {
   if (width == 0) width = needed;
   if (needed > width) {
     throw WriteError("block number " + std::to_string(value) + " does not fit in " +
-                     std::to_string(width) + " bytes");
+                     bytes_text(static_cast<size_t>(width)));
   }
   put_groups(block, value, 0x00, 7, width - 1);
 }
@@ -99,7 +103,7 @@ void put_fixed_destination(Bytes& block, uint32_t value, int width) {
   if (width < 1 || width > 4) throw WriteError("destination width must be 1 to 4");
   if (width < 4 && value >> (8 * width) != 0) {
     throw WriteError("destination " + std::to_string(value) + " does not fit in " +
-                     std::to_string(width) + " bytes");
+                     bytes_text(static_cast<size_t>(width)));
   }
   const std::size_t offset = block.size();
   block.resize(offset + static_cast<std::size_t>(width));

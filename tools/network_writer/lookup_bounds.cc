@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "lemmatizer_library/morfes03/network_slots.h"
+#include "platform/text/message_text.h"
 #include "platform/text/text.h"
 
 namespace network_writer {
@@ -70,9 +71,7 @@ std::vector<LostAnalysis> lost_analyses(const Network& network,
 }
 
 std::string describe(const LostAnalysis& lost) {
-  const auto utf8 = [](const std::string& text) {
-    return platform::to_utf8(platform::from_ansi(text));
-  };
+  const auto utf8 = [](const std::string& text) { return platform::printable_ansi(text); };
   return "form \"" + utf8(lost.form) + "\": a lookup cannot give back the analysis \"" +
          utf8(lost.analysis) + "\": " +
          (lost.too_long ? "it is " + std::to_string(lost.analysis.size()) +

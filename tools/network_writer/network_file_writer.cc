@@ -1,11 +1,11 @@
 // Writes the header and the network records of a network file.
 #include "tools/network_writer/network_file_writer.h"
 
+#include <algorithm>
 #include <ctime>
 #include <string_view>
 
-#include "tools/command_line/tool_error.h"
-#include "tools/files/output_file.h"
+#include "platform/output_files/output_file.h"
 #include "tools/network_writer/compacted_block.h"
 #include "tools/network_writer/object_writer.h"
 #include "tools/network_writer/standard_arcs.h"
@@ -15,6 +15,8 @@ namespace network_writer {
 namespace {
 
 constexpr size_t kFixedHeaderSize = 20;
+constexpr size_t kLongestCopyrightLocation = 0xFF;  // the copyright location is one byte
+constexpr size_t kLongestHeader = 0xFFFF;           // the header length is two bytes
 constexpr int64_t kSecondsFrom1900To1970 = 2208988800;
 
 Bytes padded_text(const std::string& text) {
@@ -59,9 +61,20 @@ Bytes header_bytes(const Header& header, uint32_t file_length, uint32_t network_
   if (!copyright.empty() && date_text.empty()) date_text.assign(2, 0);
   const size_t copyright_location = copyright.empty() ? 0 : kFixedHeaderSize + date_text.size();
   const size_t header_length = kFixedHeaderSize + date_text.size() + copyright.size();
-  if (copyright_location > 0xFF) throw WriteError("date text too long before a copyright");
-  if (header_length > 0xFFFF) throw WriteError("header texts too long");
-  if (network_count > 0xFFFFFF) throw WriteError("too many networks");
+  if (copyright_location > kLongestCopyrightLocation) {
+    throw WriteError("a date text of " + std::to_string(date_text.size()) +
+                     " bytes before a copyright, and at most " +
+                     std::to_string(kLongestCopyrightLocation - kFixedHeaderSize) + " fit");
+  }
+  if (header_length > kLongestHeader) {
+    throw WriteError("header texts of " + std::to_string(header_length - kFixedHeaderSize) +
+                     " bytes, and a header holds at most " +
+                     std::to_string(kLongestHeader - kFixedHeaderSize));
+  }
+  if (network_count > 0xFFFFFF) {
+    throw WriteError(std::to_string(network_count) + " networks, and a file holds at most " +
+                     std::to_string(0xFFFFFF));
+  }
 
   Bytes out;
   put_int32(out, file_length);
@@ -75,6 +88,12 @@ Bytes header_bytes(const Header& header, uint32_t file_length, uint32_t network_
   out.insert(out.end(), date_text.begin(), date_text.end());
   out.insert(out.end(), copyright.begin(), copyright.end());
   return out;
+}
+
+size_t longest_copyright(const std::string& date_text) {
+  const size_t date_bytes = std::max<size_t>(padded_text(date_text).size(), 2);
+  // The copyright is padded to an even length, so an odd length must leave room for its pad.
+  return (kLongestHeader - kFixedHeaderSize - date_bytes) & ~size_t{1};
 }
 
 Bytes network_record(const Network& network) {
@@ -126,9 +145,9 @@ std::string gmt_date_text(int64_t unix_seconds) {
 
 void save_file(const std::string& path, const Bytes& bytes) {
   try {
-    tools::write_output_file(
+    platform::write_output_file(
         path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  } catch (const tools::ToolError& error) {
+  } catch (const platform::OutputFileError& error) {
     throw WriteError(error.what());
   }
 }

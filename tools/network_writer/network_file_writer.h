@@ -6,6 +6,7 @@
 #ifndef ZZ_TOOLS_NETWORK_WRITER_NETWORK_FILE_WRITER_H_
 #define ZZ_TOOLS_NETWORK_WRITER_NETWORK_FILE_WRITER_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,9 @@ Bytes write_network_file(const NetworkFile& file);
 // When there is a copyright text, an empty date text is written as two 0 bytes, since the
 // copyright text must start after offset 20.
 Bytes header_bytes(const Header& header, uint32_t file_length, uint32_t network_count);
+
+// Returns the most bytes of copyright text that a header with the date text `date_text` holds.
+size_t longest_copyright(const std::string& date_text);
 
 // Returns the record of one network followed by its transition table, if any. A state count
 // override below 1 makes the record that number alone.

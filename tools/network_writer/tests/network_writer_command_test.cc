@@ -1,5 +1,6 @@
 // The network_writer command run as a user runs it: its options, messages and exit statuses,
 // and the files it leaves.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/testing/run_command.h"
@@ -119,8 +121,9 @@ TEST_F(NetworkWriterCommandTest, AnalysesALookupCannotGiveBackAreWarnedAboutOrRe
   EXPECT_EQ(warned.err,
             "network_writer: warning: form \"etxe\": a lookup cannot give back the "
             "analysis \"IZE/" +
-                std::string(196, 'x') +
-                "\": it is 200 bytes long, and an analysis holds at most 199\n");
+                std::string(76, 'x') +
+                "...[cut: 200 bytes in all]\": it is 200 bytes long, and an analysis holds at "
+                "most 199\n");
   const std::string written = get("out.fst");
   put("out.fst", "old network");
   const CommandResult strict = write("long.txt", {"--strict"});
@@ -135,8 +138,9 @@ TEST_F(NetworkWriterCommandTest, AnalysesALookupCannotGiveBackAreWarnedAboutOrRe
 }
 
 TEST_F(NetworkWriterCommandTest, Utf8ListsAreConvertedOrWarnedAbout) {
-  put("utf8.txt", "ma\xC3\xB1\x61na\tADB/ma8ana\n");
-  put("cp1252.txt", "ma\xF1\x61na\tADB/ma8ana\n");
+  // pingüino: the notation has no escape for ü.
+  put("utf8.txt", "ping\xC3\xBCino\tIZE/ping\xC3\xBCino\n");
+  put("cp1252.txt", "ping\xFCino\tIZE/ping\xFCino\n");
   ASSERT_EQ(write("cp1252.txt").exit_status, 0);
   const std::string expected = get("out.fst");
   const CommandResult converted = write("utf8.txt", {"--encoding", "utf-8"});
@@ -149,7 +153,98 @@ TEST_F(NetworkWriterCommandTest, Utf8ListsAreConvertedOrWarnedAbout) {
       << warned.err;
   const CommandResult bad = write("cp1252.txt", {"--encoding", "utf-8"});
   EXPECT_EQ(bad.exit_status, 1);
-  EXPECT_EQ(bad.err, "network_writer: " + path("cp1252.txt") + ": line 1: not valid UTF-8\n");
+  EXPECT_EQ(bad.err, "network_writer: " + path("cp1252.txt") +
+                         ": line 1: not valid UTF-8: \"ping\\xFCino\\tIZE/ping\\xFCino\"\n");
+}
+
+TEST_F(NetworkWriterCommandTest, BadListsAndValuesAreNamedWithWhatWouldDo) {
+  put("no_tag.txt", "etxe\tIZE/etxe\netxea\tIZEetxe\n");
+  put("capital.txt", "etxe\tIZE/Etxe\n");
+  put("wide.txt", [] {
+    std::string list;  // enough states that a destination passes 255
+    for (int i = 0; i < 60; ++i)
+      list += "w" + std::to_string(i) + "x\tIZE/w" + std::to_string(i) + "\n";
+    return list;
+  }());
+  const std::string capital_warning =
+      "network_writer: warning: " + path("capital.txt") +
+      ": word list line 1: the lemma \"Etxe\" is not in the lemmatizer notation, so no lookup "
+      "finds it (written so, it is \"9etxe\")\n";
+  const struct {
+    std::string words;
+    std::vector<std::string> args;
+    int exit_status;
+    std::string err;
+  } cases[] = {
+      {"no_tag.txt",
+       {},
+       1,
+       "network_writer: " + path("no_tag.txt") +
+           ": word list line 2: no \"/\" between the category tag and the lemma: "
+           "\"etxea\\tIZEetxe\"\n"},
+      {"capital.txt", {}, 0, capital_warning},
+      {"capital.txt",
+       {"--strict"},
+       1,
+       capital_warning + "network_writer: " + path("capital.txt") +
+           ": 1 words not in lemmatizer notation (--strict)\n"},
+      {"words.txt",
+       {"--copyright", "\xC3\xB1\xE6\x97\xA5\xE6\x9C\xACX"},
+       2,
+       "network_writer: --copyright: a character that Windows-1252 lacks: \"\xE6\x97\xA5\" "
+       "(U+65E5)\n"},
+      {"words.txt",
+       {"--copyright", "caf\xE9"},
+       2,
+       "network_writer: --copyright: not UTF-8: \"caf\\xE9\"\n"},
+      {"words.txt",
+       {"--copyright", std::string(100 * 1024, 'c')},
+       2,
+       "network_writer: --copyright: 102400 bytes, and the header holds a copyright text of at "
+       "most 65484 bytes\n"},
+      {"wide.txt",
+       {"--compacted", "--block-type", "1"},
+       2,
+       "network_writer: --block-type 1: destination 312 does not fit in 1 byte; --block-type 2 "
+       "fits (or 0, which gives each destination the bytes it needs)\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandResult result = write(c.words, c.args);
+    EXPECT_EQ(result.exit_status, c.exit_status) << c.err;
+    EXPECT_EQ(result.err.substr(0, result.err.find("usage:")), c.err);
+  }
+
+  // The copyright is written in Windows-1252, and the longest one fits.
+  ASSERT_EQ(write("words.txt", {"--copyright", "(c) \xC3\xB1"}).exit_status, 0);
+  EXPECT_NE(get("out.fst").find("(c) \xF1"), std::string::npos);
+  EXPECT_EQ(write("words.txt", {"--copyright", std::string(65484, 'c')}).exit_status, 0);
+}
+
+TEST_F(NetworkWriterCommandTest, StandardOutputFifosAndDanglingLinksAreWrittenWhereTheyLead) {
+  ASSERT_EQ(write("words.txt").exit_status, 0);
+  const std::string network = get("out.fst");
+  const CommandResult to_stdout =
+      run({"--words", path("words.txt"), "--out", "-", "--date", "1700000000"});
+  EXPECT_EQ(to_stdout.exit_status, 0) << to_stdout.err;
+  EXPECT_EQ(to_stdout.out, network);
+
+  fs::create_directory(path("real"));
+  fs::create_symlink("real/missing.fst", path("dangling"));
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  fs::create_symlink("fifo", path("to_fifo"));
+  for (const std::string output : {"dangling", "fifo", "to_fifo"}) {
+    std::string received;
+    std::thread reader;
+    if (output != "dangling") reader = std::thread([&] { received = get("fifo"); });
+    const CommandResult result =
+        run({"--words", path("words.txt"), "--out", path(output), "--date", "1700000000"});
+    if (reader.joinable()) reader.join();
+    EXPECT_EQ(result.exit_status, 0) << result.err;
+    EXPECT_EQ(output == "dangling" ? get("real/missing.fst") : received, network) << output;
+  }
+  EXPECT_TRUE(fs::is_symlink(path("dangling")));
+  EXPECT_TRUE(fs::is_fifo(path("fifo")));
+  EXPECT_EQ(entries(), 6u);  // words.txt, out.fst, real, dangling, fifo, to_fifo
 }
 
 }  // namespace

@@ -114,8 +114,9 @@ TEST(RoundTrip, TheAnalysesReportedLostAreTheOnesTheLemmatizerLeavesOut) {
   ASSERT_EQ(lost[20].form, "long");
   EXPECT_TRUE(lost[20].too_long);
   EXPECT_EQ(describe(lost[20]), "form \"long\": a lookup cannot give back the analysis \"" +
-                                    lost[20].analysis +
-                                    "\": it is 200 bytes long, and an analysis holds at most 199");
+                                    lost[20].analysis.substr(0, 80) +
+                                    "...[cut: 200 bytes in all]\": it is 200 bytes long, and an "
+                                    "analysis holds at most 199");
   EXPECT_FALSE(lost[21].too_long);
   EXPECT_EQ(lost[22].analysis, "ADB/f");
 

@@ -38,11 +38,11 @@ TEST(WordList, RefusesMalformedLinesNamingThem) {
     std::string_view text;
     const char* message;
   } cases[] = {
-      {"a\tA\nb\n", "word list line 2: no TAB between form and analysis"},
-      {"a\tA\tB\n", "word list line 1: more than one TAB"},
-      {"\tA\n", "word list line 1: empty form"},
-      {"a\tA\n\nb\t\r\n", "word list line 3: empty analysis"},
-      {std::string_view("a\0\tA", 4), "word list line 1: a 0 byte"},
+      {"a\tA\nb\n", "word list line 2: no TAB between form and analysis: \"b\""},
+      {"a\tA\tB\n", "word list line 1: more than one TAB: \"a\\tA\\tB\""},
+      {"\tA\n", "word list line 1: empty form: \"\\tA\""},
+      {"a\tA\n\nb\t\r\n", "word list line 3: empty analysis: \"b\\t\""},
+      {std::string_view("a\0\tA", 4), "word list line 1: a 0 byte: \"a\\x00\\tA\""},
   };
   for (const auto& c : cases) {
     try {
@@ -53,6 +53,26 @@ TEST(WordList, RefusesMalformedLinesNamingThem) {
     }
   }
   EXPECT_THROW(compile_word_network({}), WriteError);
+}
+
+TEST(WordList, AnalysesWithoutATagAreRefusedAndWordsOutsideTheNotationNamed) {
+  const std::vector<WordEntry> entries =
+      parse_word_list("etxe\tIZE/etxe\nEtxe\tIZE/etxe\n9etxe\tIZE/Etxe\netxe\tIZE/a/b\n");
+  EXPECT_NO_THROW(check_analyses(entries));
+  EXPECT_EQ(entries[1].line, 2u);
+  EXPECT_THAT(notation_warnings(entries),
+              ElementsAre("word list line 2: the form \"Etxe\" is not in the lemmatizer "
+                          "notation, so no lookup asks for it (written so, it is \"9etxe\")",
+                          "word list line 3: the lemma \"Etxe\" is not in the lemmatizer "
+                          "notation, so no lookup finds it (written so, it is \"9etxe\")"));
+  try {
+    check_analyses(parse_word_list("etxe\tIZE/etxe\n\netxea\tIZEetxe\n"));
+    ADD_FAILURE() << "no error";
+  } catch (const WriteError& error) {
+    EXPECT_STREQ(error.what(),
+                 "word list line 3: no \"/\" between the category tag and the lemma: "
+                 "\"etxea\\tIZEetxe\"");
+  }
 }
 
 TEST(WordNetwork, LowerSideIsTheFormUpperSideTheAnalysis) {
