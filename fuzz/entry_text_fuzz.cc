@@ -2,8 +2,9 @@
 // it: the senses and their fields, the sense selection for a lemma's labels as the popup and
 // as the dictionary window read sense labels, the popup's build (its lemma submenus and their
 // field buttons) and the window's translation lines. A lemma without labels gets no sense; the
-// popup has one submenu for each distinct label of the senses that apply, each holding a
-// control, or the one no-translation button; every translation line shows something.
+// popup has one submenu for each distinct label of the senses that apply, the no-translation
+// button in those whose senses are all empty, or the one no-translation button of the popup;
+// every translation line shows something.
 //
 // Input layout: the lemma's labels joined by "#" up to the first line feed; the rest is the
 // entry text. Both are Windows-1252.
@@ -14,6 +15,7 @@
 #include "addin/core/entry_markup.h"
 #include "addin/core/module_state.h"
 #include "addin/core/sense_selection.h"
+#include "addin/popup/lookup_popup.h"
 #include "addin/popup/lookup_road.h"
 #include "addin/popup/popup_build.h"
 #include "addin/popup/popup_controls.h"
@@ -88,8 +90,12 @@ void build_popup(OneEntryRoad& road, const std::vector<addin::Sense>& applying) 
   fuzzing::require(controls.size() == labels.size(), "not one submenu a sense label");
   for (const auto& control : controls) {
     const auto submenu = control->AsPopup();
-    fuzzing::require(submenu != nullptr && submenu->Controls()->Count() > 0,
-                     "a submenu without controls");
+    fuzzing::require(submenu != nullptr, "a button beside the submenus");
+    if (addin::KontsultaAdierak.Item(submenu->Tag()).empty()) {
+      const auto buttons = submenu->Controls()->Enumerate();
+      fuzzing::require(buttons.size() == 1 && buttons[0]->Caption() == addin::kNoTranslationCaption,
+                       "a submenu of empty senses without its no-translation button");
+    }
   }
 }
 

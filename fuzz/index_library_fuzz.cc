@@ -126,6 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
       }
       // The padding records are written only with the file; the lookup must see them.
+      files[d].index.reserve(built.index.size() +
+                             built.padding_records * itzdic03::kIndexRecordSize);
       files[d].index = built.index;
       for (std::size_t k = 0; k < built.padding_records; ++k) {
         files[d].index.append(built.index, built.index.size() - itzdic03::kIndexRecordSize,
