@@ -1,12 +1,13 @@
 // Fuzz target of the reading of a lemmatizer's answer: an analysis list aggregated into the
 // lemma category map through a category table, and the sense selection over the map's values.
 // Every key of the map is the lemma of an item of the list; every label of a value is a label
-// of the table or empty, and without a table every value is empty; the empty sense label
-// applies exactly to the lemmas with a non-empty value.
+// of the table or empty (when no label holds "#"), and without a table every value is empty; the
+// empty sense label applies exactly to the lemmas with a non-empty value.
 //
 // Input layout: the category table up to the first 0 byte, lines "tag TAB label" (the first
 // line of a tag wins, a line without TAB is skipped); the rest is the analysis list. Both are
 // Windows-1252.
+#include <algorithm>
 #include <cstdint>
 #include <set>
 
@@ -51,6 +52,11 @@ std::set<platform::Text> lemmas_of(const platform::Text& list) {
   return lemmas;
 }
 
+bool labels_hold_mark(const std::set<platform::Text>& labels) {
+  return std::any_of(labels.begin(), labels.end(),
+                     [](const platform::Text& label) { return label.find(u'#') != label.npos; });
+}
+
 void check_map(const platform::Dictionary& map, const std::set<platform::Text>& lemmas,
                const std::set<platform::Text>& labels, bool with_table) {
   for (const platform::Text& lemma : map.Keys()) {
@@ -58,11 +64,12 @@ void check_map(const platform::Dictionary& map, const std::set<platform::Text>& 
     const platform::Text value = map.Item(lemma);
     fuzzing::require(with_table || value.empty(), "a label without a table");
     std::size_t start = 0;
-    for (;;) {
+    // A label that holds "#" itself cannot be told from two labels in a value.
+    for (bool cut = !labels_hold_mark(labels); cut;) {
       const std::size_t end = std::min(value.find(u'#', start), value.size());
       const platform::Text label = value.substr(start, end - start);
       fuzzing::require(label.empty() || labels.count(label) != 0, "a label that the table lacks");
-      if (end == value.size()) break;
+      cut = end != value.size();
       start = end + 1;
     }
     fuzzing::require(addin::sense_applies(u"", value) == !value.empty(),
