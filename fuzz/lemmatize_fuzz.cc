@@ -1,6 +1,8 @@
 // Loads arbitrary bytes as a network file into slot 1 and looks words up in it, as the
-// lemmatizer's exports do: a few fixed words and the input's own last bytes as a word, so that
-// the fuzzer can steer the walk. Every input ends with a full release.
+// lemmatizer's exports do: fixed words and the input's own last bytes as a word, so that the
+// fuzzer can steer the walk. The fixed words are those of the seeds (word_lists/wide_words.txt,
+// seed_makers/network_seeds.cc) plain, with the star "*" after a symbol, with the wildcard "&"
+// and with bytes that no network names (read as OTHER). Every input ends with a full release.
 #include <unistd.h>
 
 #include <cstdarg>
@@ -28,6 +30,13 @@ const std::string& network_path() {
   return path;
 }
 
+constexpr const char* kWords[] = {
+    "",        "a",       "aa",       "aaa",    "a*",        "a&",         "aa*",
+    "ab",      "zb",      "a\x01",    "*",      "&",         "etxea",      "etxeak",
+    "et*xea",  "etxeak*", "&txeak",   "etxe&&", "canciones", "ca*nciones", "gatos",
+    "98and'u", "9espa8a", "x\x01ake", "\x7f",   "lana&",     "ur*",
+};
+
 bool write_file(const std::string& path, const std::uint8_t* data, std::size_t size) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
@@ -53,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string tail(reinterpret_cast<const char*>(data) + (size > 16 ? size - 16 : 0),
                      size > 16 ? 16 : size);
     tail.erase(0, tail.rfind('\0') == std::string::npos ? 0 : tail.rfind('\0') + 1);
-    for (const char* word : {"", "a", "etxea", "canciones", "9espa8a", "*"}) look_up(word);
+    for (const char* word : kWords) look_up(word);
     look_up(tail.c_str());
   }
   fst::RELEASE_ALL();
