@@ -118,31 +118,7 @@ WebEngineBrowser::WebEngineBrowser(forms::BrowserEvents& events,
   QObject* receiver = receiver_.get();
 
   QObject::connect(page_, &QWebEnginePage::loadingChanged, receiver,
-                   [this](const QWebEngineLoadingInfo& info) {
-                     switch (info.status()) {
-                       case QWebEngineLoadingInfo::LoadStartedStatus:
-                         ++load_;
-                         frames_reported_.clear();
-                         busy_ = true;
-                         events_.download_begin();
-                         report_command_states();
-                         return;
-                       case QWebEngineLoadingInfo::LoadStoppedStatus:
-                         load_ended();
-                         return;
-                       case QWebEngineLoadingInfo::LoadSucceededStatus:
-                         if (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain ||
-                             info.errorCode() < 400) {
-                           page_loaded(info.url());
-                           return;
-                         }
-                         break;
-                       case QWebEngineLoadingInfo::LoadFailedStatus:
-                         break;
-                     }
-                     load_ended();
-                     events_.navigate_error(to_text(info.url()), info.errorCode());
-                   });
+                   [this](const QWebEngineLoadingInfo& info) { loading_changed(info); });
   QObject::connect(page_, &QWebEnginePage::loadProgress, receiver,
                    [this](int progress) { events_.progress_change(progress, 100); });
   QObject::connect(page_, &QWebEnginePage::titleChanged, receiver,
@@ -182,6 +158,32 @@ void WebEngineBrowser::release() {
   view_.reset();
   page_ = nullptr;
   printer_.reset();
+}
+
+void WebEngineBrowser::loading_changed(const QWebEngineLoadingInfo& info) {
+  switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+      ++load_;
+      frames_reported_.clear();
+      busy_ = true;
+      events_.download_begin();
+      report_command_states();
+      return;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+      load_ended();
+      return;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+      if (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain ||
+          info.errorCode() < 400) {
+        page_loaded(info.url());
+        return;
+      }
+      break;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+      break;
+  }
+  load_ended();
+  events_.navigate_error(to_text(info.url()), info.errorCode());
 }
 
 void WebEngineBrowser::navigate(const Text& address) {

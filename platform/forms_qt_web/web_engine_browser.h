@@ -38,6 +38,7 @@
 #include "platform/forms_qt/engine_view.h"
 #include "platform/forms_qt_web/browser_dialogs.h"
 
+class QWebEngineLoadingInfo;
 class QWebEngineView;
 
 namespace platform::forms_qt_web {
@@ -86,6 +87,7 @@ class WebEngineBrowser : public forms::BrowserEngine, public forms_qt::EngineVie
   friend class EnginePage;
 
   // From the page.
+  void loading_changed(const QWebEngineLoadingInfo& info);
   bool navigation_requested(const QUrl& url, int type, bool main_frame);
   QWebEngineView* window_requested();
   void frame_completed(const QString& address);
