@@ -4,6 +4,7 @@
 // or runs a script of such steps (script.h, steps.h).
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -227,6 +228,9 @@ std::vector<host::ScriptStep> steps_of(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Owns the application that the windows make, and ends it, with the browser engine's pages
+  // and profile before it, when main returns.
+  platform::forms_qt::ApplicationScope application;
   try {
     const Options options = parse_options(argc, argv);
     if (options.help) {
@@ -239,11 +243,22 @@ int main(int argc, char** argv) {
     if (options.script_file && options.document_options) {
       usage_error("--language, --span, --cursor, --select and --popup go with --text or --file");
     }
+    if (const char* platform = std::getenv("QT_QPA_PLATFORM");
+        !options.gui && (platform == nullptr || *platform == '\0')) {
+      // Nothing of this run is shown: whatever draws (screenshots, the browser engine, a help
+      // viewer started from a window) draws on Qt's offscreen platform.
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
     host::RunSettings settings;
     settings.registry_file = options.registry_file;
     settings.encoding = options.encoding;
     settings.script_name = options.script_file.value_or("");
     if (options.gui || options.web_engine) {
+      if (const std::string problem = platform::forms_qt_web::engine_start_problem();
+          !problem.empty()) {
+        throw HostError(std::string(options.gui ? "--gui" : "--web-engine") + ": " + problem,
+                        kUsageStatus);
+      }
       // The browser engine needs its application before the first web window is made.
       if (!platform::forms_qt::ensure_application(!options.gui)) {
         throw HostError("no window system to show the windows on (set DISPLAY, or QT_QPA_PLATFORM)",

@@ -3,6 +3,7 @@
 #include "addin/windows/dictionary_window.h"
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -256,8 +257,9 @@ void frmInformazioGehiago::cmdLaguntza_Click() {
     return;
   }
   const std::string viewer = help_viewer_path();
-  if (start_program_({viewer, help_file}) != 0) {
-    show_box(Text(texts.help_viewer_failed) + u"\n" + platform::from_utf8(viewer));
+  if (const int failure = start_program_({viewer, help_file}); failure != 0) {
+    show_box(Text(texts.help_viewer_failed) + u"\n" + platform::from_utf8(viewer) + u"\n" +
+             platform::from_utf8(std::strerror(failure)));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "addin/core/itzdic03klind.h"
@@ -495,19 +496,25 @@ TEST_F(WindowTest, HelpStartsTheViewerOnTheHelpFileOfTheLanguage) {
   EXPECT_THAT(started[1], ElementsAre(help_viewer_path(), folder + "/Trobisk_gazt.hlp"));
   EXPECT_THAT(box_texts(), IsEmpty());
 
-  // A viewer that cannot be started, then a missing help file: a box each, in the language.
+  // A viewer that cannot be started, then a missing help file: a box each, in the language,
+  // the first with the system's reason.
   answer = ENOENT;
   User::click(*window_->cmdLaguntza);
   std::filesystem::remove(folder + "/Trobisk_gazt.hlp");
   User::click(*window_->cmdLaguntza);
   EXPECT_EQ(started.size(), 3u);
-  EXPECT_THAT(
-      box_texts(),
-      ElementsAre("No se ha podido abrir el visor de ayuda:\n" + help_viewer_path(),
-                  "No se ha encontrado el archivo de ayuda:\n" + folder + "/Trobisk_gazt.hlp"));
+  EXPECT_THAT(box_texts(), ElementsAre("No se ha podido abrir el visor de ayuda:\n" +
+                                           help_viewer_path() + "\n" + std::strerror(ENOENT),
+                                       "No se ha encontrado el archivo de ayuda:\n" + folder +
+                                           "/Trobisk_gazt.hlp"));
   // The window goes on.
   EXPECT_TRUE(User::click(*window_->cmdHizkuntzaAldatu));
   EXPECT_EQ(window_->cmdLaguntza->Caption(), u"Lag&untza");
+  answer = EACCES;
+  User::click(*window_->cmdLaguntza);
+  ASSERT_EQ(box_texts().size(), 3u);
+  EXPECT_EQ(box_texts()[2], "Ezin izan da laguntza-ikustailea abiarazi:\n" + help_viewer_path() +
+                                "\n" + std::strerror(EACCES));
 }
 
 TEST_F(WindowTest, ClosingAndReopeningKeepsTheLanguageAndLoadsTheDesignTimeState) {

@@ -59,6 +59,16 @@ int start_program(const std::vector<std::string>& arguments) {
     close(report[0]);
     const pid_t program = fork();
     if (program == 0) {
+      // A session of its own, and nothing of ours open: the program never holds the host's
+      // terminal or output (a pipe the host writes into stays the host's alone).
+      setsid();
+      const int nothing = open("/dev/null", O_RDWR);
+      if (nothing >= 0) {
+        dup2(nothing, STDIN_FILENO);
+        dup2(nothing, STDOUT_FILENO);
+        dup2(nothing, STDERR_FILENO);
+        if (nothing > STDERR_FILENO) close(nothing);
+      }
       execv(argv[0], argv.data());
       write_errno(report[1], errno);
       _exit(127);

@@ -17,9 +17,10 @@ inline constexpr char kDefaultHelpViewer[] = "zz_help_viewer";
 std::string help_viewer_path();
 
 // Starts the program `arguments[0]` (a path; the search path is not used) with the argument
-// vector `arguments`, detached: the program's end is never waited for and leaves no zombie
-// process. Returns 0 when the program runs, or the errno of the failure (ENOENT for a missing
-// program, EACCES for one that cannot be run, EINVAL for no arguments).
+// vector `arguments`, detached: in a session of its own, with standard input, output and error
+// on /dev/null; its end is never waited for and leaves no zombie process. Returns 0 when the
+// program runs, or the errno of the failure (ENOENT for a missing program, EACCES for one that
+// cannot be run, EINVAL for no arguments).
 int start_program(const std::vector<std::string>& arguments);
 
 }  // namespace addin

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 fs::path temp_path(const std::string& name) { return fs::temp_directory_path() / name; }
 
-// Returns the file's text once the started program has written it, waiting at most 10 s.
+// Returns the file's text once the started program has written its last line, waiting at most
+// 10 s.
 std::string wait_for(const fs::path& file) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < deadline) {
@@ -34,13 +35,14 @@ std::string wait_for(const fs::path& file) {
   return "(nothing written)";
 }
 
-TEST(StartProgramTest, StartsTheProgramWithItsArgumentsAsTheyAre) {
+TEST(StartProgramTest, StartsTheProgramWithItsArgumentsAsTheyAreAndNothingOfOurs) {
   const fs::path out = temp_path("recorded_arguments.txt");
   fs::remove(out);
-  // A path with spaces and shell characters reaches the program as one argument.
+  // A path with spaces and shell characters reaches the program as one argument. The program
+  // leads a session of its own and holds none of our standard streams.
   const std::string help_file = "/tmp/a folder/$HOME; Trobisk 'gazt'.hlp";
   EXPECT_EQ(start_program({ZZ_RECORD_ARGUMENTS, out.string(), help_file}), 0);
-  EXPECT_EQ(wait_for(out), help_file + "\n");
+  EXPECT_EQ(wait_for(out), help_file + "\nown session; /dev/null /dev/null /dev/null\n");
 }
 
 TEST(StartProgramTest, ReportsAProgramThatCannotRun) {

@@ -1,6 +1,7 @@
 // The browser engine on Qt WebEngine.
 #include "platform/forms_qt_web/web_engine_browser.h"
 
+#include <unistd.h>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -15,6 +16,7 @@
 #include <QWebEngineView>
 
 #include "platform/forms/form_errors.h"
+#include "platform/forms_qt/application.h"
 
 namespace platform::forms_qt_web {
 namespace {
@@ -32,10 +34,33 @@ const QString& frame_mark() {
   return mark;
 }
 
-// The one profile of every engine: off the record, with the script that tells of frames.
+// The engines alive, which the end of the application releases.
+std::vector<WebEngineBrowser*>& live_engines() {
+  static std::vector<WebEngineBrowser*> engines;
+  return engines;
+}
+
+QWebEngineProfile*& profile_made() {
+  static QWebEngineProfile* profile = nullptr;
+  return profile;
+}
+
+// Before the application ends: every page and view first, then what their deletion left to the
+// event loop, then the profile.
+void end_of_the_engines() {
+  const std::vector<WebEngineBrowser*> engines = live_engines();
+  for (WebEngineBrowser* engine : engines) engine->release();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  delete profile_made();
+  profile_made() = nullptr;
+}
+
+// The one profile of every engine: off the record, with the script that tells of frames. Made
+// with the first page, it ends with the application, after every page.
 QWebEngineProfile& shared_profile() {
-  static QWebEngineProfile* profile = [] {
-    auto* made = new QWebEngineProfile(QCoreApplication::instance());
+  QWebEngineProfile*& profile = profile_made();
+  if (profile == nullptr) {
+    profile = new QWebEngineProfile();
     QWebEngineScript script;
     script.setName(QStringLiteral("zz-frames"));
     script.setInjectionPoint(QWebEngineScript::Deferred);
@@ -44,9 +69,9 @@ QWebEngineProfile& shared_profile() {
     script.setSourceCode(QStringLiteral("if (window !== window.top) console.log('%1 ' + "
                                         "location.href);")
                              .arg(frame_mark()));
-    made->scripts()->insert(script);
-    return made;
-  }();
+    profile->scripts()->insert(script);
+    forms_qt::before_application_ends(end_of_the_engines);
+  }
   return *profile;
 }
 
@@ -82,67 +107,87 @@ class EnginePage : public QWebEnginePage {
 
 WebEngineBrowser::WebEngineBrowser(forms::BrowserEvents& events,
                                    std::shared_ptr<BrowserDialogs> dialogs)
-    : events_(events), dialogs_(std::move(dialogs)), view_(std::make_unique<QWebEngineView>()) {
+    : events_(events),
+      dialogs_(std::move(dialogs)),
+      receiver_(std::make_unique<QObject>()),
+      view_(std::make_unique<QWebEngineView>()),
+      printer_(std::make_unique<QPrinter>()) {
+  live_engines().push_back(this);
   page_ = new EnginePage(*this, view_.get());
   view_->setPage(page_);
+  QObject* receiver = receiver_.get();
 
-  connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-    switch (info.status()) {
-      case QWebEngineLoadingInfo::LoadStartedStatus:
-        ++load_;
-        frames_reported_.clear();
-        busy_ = true;
-        events_.download_begin();
-        report_command_states();
-        return;
-      case QWebEngineLoadingInfo::LoadStoppedStatus:
-        load_ended();
-        return;
-      case QWebEngineLoadingInfo::LoadSucceededStatus:
-        if (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain ||
-            info.errorCode() < 400) {
-          page_loaded(info.url());
-          return;
-        }
-        break;
-      case QWebEngineLoadingInfo::LoadFailedStatus:
-        break;
-    }
-    load_ended();
-    events_.navigate_error(to_text(info.url()), info.errorCode());
+  QObject::connect(page_, &QWebEnginePage::loadingChanged, receiver,
+                   [this](const QWebEngineLoadingInfo& info) { loading_changed(info); });
+  QObject::connect(page_, &QWebEnginePage::loadProgress, receiver,
+                   [this](int progress) { events_.progress_change(progress, 100); });
+  QObject::connect(page_, &QWebEnginePage::titleChanged, receiver,
+                   [this](const QString& title) { events_.title_change(to_text(title)); });
+  QObject::connect(page_, &QWebEnginePage::linkHovered, receiver, [this](const QString& address) {
+    events_.status_text_change(to_text(address));
   });
-  connect(page_, &QWebEnginePage::loadProgress, this,
-          [this](int progress) { events_.progress_change(progress, 100); });
-  connect(page_, &QWebEnginePage::titleChanged, this,
-          [this](const QString& title) { events_.title_change(to_text(title)); });
-  connect(page_, &QWebEnginePage::linkHovered, this,
-          [this](const QString& address) { events_.status_text_change(to_text(address)); });
   for (QWebEnginePage::WebAction action : {QWebEnginePage::Back, QWebEnginePage::Forward}) {
-    connect(page_->action(action), &QAction::changed, this, [this] { report_command_states(); });
+    QObject::connect(page_->action(action), &QAction::changed, receiver,
+                     [this] { report_command_states(); });
   }
-  connect(view_.get(), &QWebEngineView::printFinished, this, [this](bool) { printing_ = false; });
+  QObject::connect(view_.get(), &QWebEngineView::printFinished, receiver,
+                   [this](bool) { printing_ = false; });
 }
 
 WebEngineBrowser::~WebEngineBrowser() {
+  release();
+  std::erase(live_engines(), this);
+}
+
+void WebEngineBrowser::release() {
+  if (released()) return;
   // The printer must outlive a print under way, which the engine writes from a thread of its
   // own; the wait is bounded.
   if (printing_) {
     QEventLoop loop;
-    connect(view_.get(), &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
+    QObject::connect(view_.get(), &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
     QTimer::singleShot(kPrintWaitMilliseconds, &loop, &QEventLoop::quit);
     loop.exec();
   }
-  // The page must not report to a browser control that is going away.
-  disconnect(page_, nullptr, this, nullptr);
-  disconnect(view_.get(), nullptr, this, nullptr);
-  for (QWebEnginePage::WebAction action : {QWebEnginePage::Back, QWebEnginePage::Forward}) {
-    disconnect(page_->action(action), nullptr, this, nullptr);
-  }
+  // Nothing reaches the browser control from here on: the connections go with their receiver,
+  // and a script result that the page's end delivers belongs to no load of ours.
+  receiver_.reset();
+  ++load_;
+  busy_ = false;
   own_windows_.clear();
   view_.reset();
+  page_ = nullptr;
+  printer_.reset();
+}
+
+void WebEngineBrowser::loading_changed(const QWebEngineLoadingInfo& info) {
+  switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+      ++load_;
+      frames_reported_.clear();
+      busy_ = true;
+      events_.download_begin();
+      report_command_states();
+      return;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+      load_ended();
+      return;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+      if (info.errorDomain() != QWebEngineLoadingInfo::HttpStatusCodeDomain ||
+          info.errorCode() < 400) {
+        page_loaded(info.url());
+        return;
+      }
+      break;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+      break;
+  }
+  load_ended();
+  events_.navigate_error(to_text(info.url()), info.errorCode());
 }
 
 void WebEngineBrowser::navigate(const Text& address) {
+  if (released()) return;
   const QUrl url = QUrl::fromUserInput(QString::fromStdU16String(address));
   if (!url.isValid()) return;
   if (events_.before_navigate(to_text(url))) return;
@@ -157,12 +202,17 @@ void WebEngineBrowser::navigate(const Text& address) {
 
 QWidget& WebEngineBrowser::page_widget() { return *view_; }
 
-void WebEngineBrowser::go_back() { page_->triggerAction(QWebEnginePage::Back); }
-void WebEngineBrowser::go_forward() { page_->triggerAction(QWebEnginePage::Forward); }
-void WebEngineBrowser::stop() { page_->triggerAction(QWebEnginePage::Stop); }
-void WebEngineBrowser::refresh() { page_->triggerAction(QWebEnginePage::Reload); }
+void WebEngineBrowser::go_back() { trigger(QWebEnginePage::Back); }
+void WebEngineBrowser::go_forward() { trigger(QWebEnginePage::Forward); }
+void WebEngineBrowser::stop() { trigger(QWebEnginePage::Stop); }
+void WebEngineBrowser::refresh() { trigger(QWebEnginePage::Reload); }
+
+void WebEngineBrowser::trigger(QWebEnginePage::WebAction action) {
+  if (!released()) page_->triggerAction(action);
+}
 
 void WebEngineBrowser::exec(int32_t command, int32_t option) {
+  if (released()) return;
   switch (command) {
     case forms::kCommandSaveAs: {
       const QString name = page_->title().isEmpty() ? page_->url().fileName() : page_->title();
@@ -172,29 +222,29 @@ void WebEngineBrowser::exec(int32_t command, int32_t option) {
       return;
     }
     case forms::kCommandPageSetup:
-      dialogs_->page_setup(view_.get(), printer_);
+      dialogs_->page_setup(view_.get(), *printer_);
       return;
     case forms::kCommandPrint:
       // One print at a time: the printer is busy until the engine has printed.
       if (printing_) return;
-      if (option == forms::kExecPromptUser && !dialogs_->print(view_.get(), printer_)) return;
+      if (option == forms::kExecPromptUser && !dialogs_->print(view_.get(), *printer_)) return;
       printing_ = true;
-      view_->print(&printer_);
+      view_->print(printer_.get());
       return;
     case forms::kCommandProperties:
       dialogs_->properties(view_.get(), page_->title(), page_->url());
       return;
     case forms::kCommandCut:
-      page_->triggerAction(QWebEnginePage::Cut);
+      trigger(QWebEnginePage::Cut);
       return;
     case forms::kCommandCopy:
-      page_->triggerAction(QWebEnginePage::Copy);
+      trigger(QWebEnginePage::Copy);
       return;
     case forms::kCommandPaste:
-      page_->triggerAction(QWebEnginePage::Paste);
+      trigger(QWebEnginePage::Paste);
       return;
     case forms::kCommandSelectAll:
-      page_->triggerAction(QWebEnginePage::SelectAll);
+      trigger(QWebEnginePage::SelectAll);
       return;
     default:
       forms::raise_form_error(forms::kInvalidProcedureCall);
@@ -202,7 +252,7 @@ void WebEngineBrowser::exec(int32_t command, int32_t option) {
 }
 
 Text WebEngineBrowser::location() const {
-  return page_->url().isEmpty() ? Text() : to_text(page_->url());
+  return released() || page_->url().isEmpty() ? Text() : to_text(page_->url());
 }
 
 // The typed navigation was told at Navigate; a reload is no new navigation.
@@ -273,6 +323,16 @@ void WebEngineBrowser::report_command_states() {
     c.last = enabled;
     events_.command_state_change(c.command, enabled);
   }
+}
+
+std::string engine_start_problem() {
+  if (geteuid() != 0 || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX") ||
+      qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QStringLiteral("--no-sandbox"))) {
+    return "";
+  }
+  return "the browser engine does not start as root with its sandbox on, and ends the run at "
+         "the first page; to run it as root without the sandbox (a test machine's "
+         "environment, never a user's), set QTWEBENGINE_DISABLE_SANDBOX=1";
 }
 
 forms::BrowserEngineFactory web_engine_factory(std::shared_ptr<BrowserDialogs> dialogs) {

@@ -132,6 +132,29 @@ class WebEngineBrowserTest : public testing::Test {
   std::unique_ptr<WebEngineBrowser> engine_;
 };
 
+// Released with a load under way (as before the application ends), the engine reports nothing
+// more, is not busy, and does nothing it is asked; releasing again does nothing either.
+TEST_F(WebEngineBrowserTest, AReleasedEngineReportsNothingMoreAndDoesNothing) {
+  load("/");
+  engine_->navigate(text("/motela"));
+  ASSERT_TRUE(engine_->busy());
+  const std::vector<std::string> logged = events_.log;
+  const size_t progress = events_.progress_values.size();
+  engine_->release();
+  EXPECT_TRUE(engine_->released());
+  EXPECT_FALSE(engine_->busy());
+  EXPECT_EQ(engine_->location(), Text());
+  engine_->navigate(text("/hiztegia"));
+  engine_->go_back();
+  engine_->refresh();
+  engine_->exec(forms::kCommandSelectAll, forms::kExecDefault);
+  engine_->release();
+  run_events_for(500);
+  EXPECT_EQ(events_.log, logged);
+  EXPECT_EQ(events_.progress_values.size(), progress);
+  EXPECT_FALSE(engine_->busy());
+}
+
 TEST_F(WebEngineBrowserTest, ALoadReportsItsEventsInTheBrowsersOrder) {
   engine_->navigate(text("/"));
   ASSERT_THAT(events_.log, ElementsAre("before " + address("/")));  // at once

@@ -8,6 +8,18 @@
 namespace platform::forms_qt {
 
 std::unique_ptr<QTextBrowser> make_help_window(const QString& path, QString* problem) {
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    *problem = QStringLiteral("cannot read %1: not a regular file").arg(path);
+    return nullptr;
+  }
+  if (info.size() > kMaxHelpPageBytes) {
+    *problem = QStringLiteral("refused %1: %2 bytes, more than a help page's %3")
+                   .arg(path)
+                   .arg(info.size())
+                   .arg(kMaxHelpPageBytes);
+    return nullptr;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     *problem = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());

@@ -10,9 +10,14 @@
 
 namespace platform::forms_qt {
 
+// The largest help page shown: the help pages are a few kilobytes, and a page is held whole,
+// many times over, once laid out.
+inline constexpr qint64 kMaxHelpPageBytes = 4 * 1024 * 1024;
+
 // Returns a window, not yet shown, that shows the page at `path`, titled with the page's
-// title (the file's name when it has none); or nullptr when the file cannot be read, with the
-// reason in `problem`. Requires a QApplication.
+// title (the file's name when it has none); or nullptr, with the reason in `problem`, when the
+// file cannot be read, is no regular file, or is larger than kMaxHelpPageBytes (then nothing
+// of it is read). Requires a QApplication.
 std::unique_ptr<QTextBrowser> make_help_window(const QString& path, QString* problem);
 
 }  // namespace platform::forms_qt
