@@ -17,6 +17,7 @@
 #include "host/steps.h"
 #include "platform/forms_qt/application.h"
 #include "platform/forms_qt_web/web_engine_browser.h"
+#include "platform/output_files/temporary_files.h"
 
 namespace {
 
@@ -231,6 +232,8 @@ int main(int argc, char** argv) {
   // Owns the application that the windows make, and ends it, with the browser engine's pages
   // and profile before it, when main returns.
   platform::forms_qt::ApplicationScope application;
+  // A screenshot being written when the run is interrupted leaves no temporary file.
+  platform::remove_temporary_files_on_signals();
   try {
     const Options options = parse_options(argc, argv);
     if (options.help) {
