@@ -546,8 +546,12 @@ std::string with_folder(std::string text, const std::string& folder) {
 
 class CommandLineTest : public testing::TestWithParam<CommandCase> {
  protected:
-  // The command line inherits Qt's offscreen platform: no window of --gui waits for a person.
-  static void SetUpTestSuite() { setenv("QT_QPA_PLATFORM", "offscreen", 1); }
+  // The command line inherits Qt's offscreen platform: no window of --gui waits for a person;
+  // and, since the tests run as root, the browser engine's sandbox setting that --gui asks for.
+  static void SetUpTestSuite() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  }
 };
 
 TEST_P(CommandLineTest, ExitStatusAndMessages) {
