@@ -15,6 +15,7 @@
 #include "fuzz/support/check.h"
 #include "fuzz/support/input_bytes.h"
 #include "host/document_file.h"
+#include "host/host_error.h"
 #include "platform/errors/runtime_error.h"
 #include "platform/word/application.h"
 #include "platform/word/document.h"
@@ -60,7 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint16_t start = input.int16();
   const uint16_t end = input.int16();
   const int32_t language = (input.byte() & 1) != 0 ? 3082 : 1069;
-  const host::DocumentText document = host::parse_document(input.rest());
+  host::DocumentText document;
+  try {
+    document = host::parse_document(input.rest());
+  } catch (const host::HostError&) {
+    return 0;  // a document line the host refuses, named in its message
+  }
   check_notation(document.text);
 
   static const std::shared_ptr<platform::word::Application> word =
