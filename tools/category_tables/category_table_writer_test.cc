@@ -1,6 +1,7 @@
 // Tests of the category table writer; the round trip through the add-in's reader is tested
 // with the reader.
 #include "tools/category_tables/category_table_writer.h"
+#include "platform/output_files/output_files_testing.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -71,31 +72,12 @@ TEST(EncodeRecordTest, LengthFieldThenScrambledBytes) {
 }
 
 // The command, run as a user runs it.
-class CategoryTableCommandTest : public ::testing::Test {
+class CategoryTableCommandTest : public platform::OutputFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("category_table_command_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string path(const std::string& name) const { return (folder_ / name).string(); }
-  void put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
-  }
-  std::string get(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
   tools::testing::CommandResult run(const std::vector<std::string>& args,
                                     std::int64_t size_limit = 0) const {
     return tools::testing::run_command(ZZ_CATEGORY_TABLE_WRITER, args, size_limit);
   }
-
-  std::filesystem::path folder_;
 };
 
 TEST_F(CategoryTableCommandTest, WritesTheTableAndConvertsUtf8) {
